@@ -1,0 +1,123 @@
+#include "app/Game.h"
+
+#include <unistd.h>
+
+#include "app/Scenes.h"
+#include "engine/Debug.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Input.h"
+#include "platform/Platform.h"
+#include "state/SS.h"
+#include "state/ST.h"
+#include "state/Vrbl.h"
+
+namespace {
+
+std::filesystem::path ExecutableDir() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path{} : exe.parent_path();
+}
+
+// The records as a new process has them.
+void ResetProcessState() {
+  SS::sv = std::make_shared<SS::Save>();
+  SS::path.clear();
+  ST::sv = std::make_shared<ST::Save>();
+  ST::path.clear();
+  Vrbl::Vrbls = Vrbl::DefaultList();
+  Vrbl::VrblsDic.reset();
+}
+
+}  // namespace
+
+std::filesystem::path ResolveAssetsDir(const std::string& flag) {
+  if (!flag.empty()) return flag;
+  // In the build tree the executable reads the source tree's assets, so an
+  // author sees a change without installing.
+  const std::filesystem::path exeDir = ExecutableDir();
+  if (exeDir == std::filesystem::path(VELGRAD_BUILD_DIR)) return VELGRAD_SOURCE_ASSETS;
+  const std::filesystem::path installed = exeDir.parent_path() / "share" / "velgrad" / "assets";
+  if (std::filesystem::is_directory(installed)) return installed;
+  return VELGRAD_INSTALLED_ASSETS;
+}
+
+Game::Game(const Options& options) {
+  storage_ = std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::ResolveDataDir("") : options.dataDir);
+  Debug::SetLogFile(storage_->DataDir() / "log.txt");
+  device_ = std::make_unique<HeadlessDevice>(options.locale.empty() ? LocaleFromEnvironment() : options.locale,
+                                             options.offline);
+  assetsDir_ = options.assetsDir.empty() ? ResolveAssetsDir("") : options.assetsDir;
+  SetWindowSize(options.windowSize);
+  Platform::Install(storage_.get(), device_.get());
+  if (options.freshProcess) ResetProcessState();
+  SceneManager::Reset();
+  Scenes::RegisterAll();
+  SceneManager::LoadScene(Scenes::kNovella);
+}
+
+Game::~Game() {
+  SceneManager::Reset();  // scene hooks still see the platform
+  Platform::Install(nullptr, nullptr);
+  Debug::SetLogFile({});
+}
+
+Scene& Game::scene() const { return *SceneManager::ActiveScene(); }
+
+void Game::SetWindowSize(glm::ivec2 size) {
+  windowSize_ = size;
+  ui_.SetWindowSize(size);
+}
+
+void Game::FollowOrientation() {
+  // The headless window turns like the real one when the game asks for
+  // portrait (the arcade) or landscape (the novel).
+  const bool portrait = device_->Orientation() == ScreenOrientation::Portrait;
+  if (portrait != (windowSize_.y > windowSize_.x) && windowSize_.x != windowSize_.y) {
+    SetWindowSize({windowSize_.y, windowSize_.x});
+  }
+}
+
+void Game::Step(float dt) {
+  ++frames_;
+  time_ += dt;
+  FollowOrientation();
+  std::vector<InputEvent> events;
+  events.swap(pendingInput_);
+  SceneManager::Step(dt, [&] {
+    Input::BeginFrame();
+    for (const InputEvent& e : events) ui_.Handle(scene(), e);
+  });
+}
+
+void Game::Render() {
+  FollowOrientation();
+  ui_.Draw(scene(), {0.0f, 0.0f, 0.0f, 1.0f});
+}
+
+void Game::Pause() { scene().ApplicationPause(true); }
+
+void Game::Resume() { scene().ApplicationPause(false); }
+
+void Game::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  scene().ApplicationQuit();
+}
+
+void Game::SaveAll() {
+  SS::Quit();
+  ST::Quit();
+}
+
+Json Game::Snapshot() const {
+  Json snap = Json::object();
+  const Scene& s = scene();
+  snap["frame"] = frames_;
+  snap["time"] = static_cast<float>(time_);
+  snap["scene"] = s.name();
+  snap["save"] = SS::ToJson();
+  snap["arcade"] = ST::ToJson();
+  snap["ui"] = ui_.Snapshot(scene());
+  return snap;
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include <filesystem>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <vector>
+
+#include "engine/JsonFields.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/FileStorage.h"
+#include "platform/headless/HeadlessDevice.h"
+
+class Scene;
+
+// Where the game's data and pictures are read from.
+std::filesystem::path ResolveAssetsDir(const std::string& flag);
+
+// The running game: platform services, the scenes and the frame loop. The
+// window and the headless runner drive the same object.
+class Game {
+ public:
+  struct Options {
+    std::filesystem::path dataDir;  // empty: the standard place
+    std::filesystem::path assetsDir;
+    std::string locale;  // empty: from the environment
+    bool offline = false;
+    // Tests run many games in one process: start them from the records a
+    // fresh process would have.
+    bool freshProcess = false;
+    glm::ivec2 windowSize{1280, 720};  // the headless window; turned by orientation requests
+  };
+
+  static constexpr float kFixedStep = 1.0f / 60.0f;
+
+  explicit Game(const Options& options);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  void Step(float dt = kFixedStep);
+  // Events for the next frame's input phase (the window's, or the runner's taps).
+  void QueueInput(const InputEvent& event) { pendingInput_.push_back(event); }
+  // Draws the current frame with the renderer (when there is one).
+  void Render();
+  void SetRenderer(Renderer* renderer) { ui_.SetRenderer(renderer); }
+  // The window (or headless window) changed size.
+  void SetWindowSize(glm::ivec2 size);
+  void Pause();
+  void Resume();
+  void Quit();
+  static void SaveAll();
+
+  Scene& scene() const;
+  UiSystem& ui() { return ui_; }
+  const UiSystem& ui() const { return ui_; }
+  HeadlessDevice& device() { return *device_; }
+  const std::filesystem::path& dataDir() const { return storage_->DataDir(); }
+  const std::filesystem::path& assetsDir() const { return assetsDir_; }
+
+  // What the runner checks: frame, time, scene, and both records as saved.
+  Json Snapshot() const;
+
+ private:
+  void FollowOrientation();
+
+  std::unique_ptr<FileStorage> storage_;
+  std::unique_ptr<HeadlessDevice> device_;
+  std::filesystem::path assetsDir_;
+  UiSystem ui_{nullptr};
+  glm::ivec2 windowSize_{1280, 720};
+  std::vector<InputEvent> pendingInput_;
+  bool quit_ = false;
+  std::uint64_t frames_ = 0;  // across scene loads, unlike a scene's own clock
+  double time_ = 0.0;
+};

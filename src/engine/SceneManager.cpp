@@ -1,0 +1,69 @@
+#include "engine/SceneManager.h"
+
+#include "engine/Debug.h"
+
+namespace {
+
+struct Registry {
+  std::map<std::string, SceneManager::Composition> compositions;
+  std::unique_ptr<Scene> running;
+  std::string pending;
+  std::vector<std::string> requests;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+void SceneManager::Register(const std::string& name, Composition compose) {
+  registry().compositions[name] = std::move(compose);
+}
+
+bool SceneManager::IsRegistered(const std::string& name) { return registry().compositions.count(name) > 0; }
+
+Scene* SceneManager::LoadScene(const std::string& name) {
+  Registry& r = registry();
+  auto it = r.compositions.find(name);
+  if (it == r.compositions.end()) {
+    Debug::LogError("no scene named \"" + name + "\"");
+    return r.running.get();
+  }
+  const Composition compose = it->second;  // a composition may register scenes
+  r.running.reset();  // the old scene's destroy hooks run before the new one is built
+  r.running = std::make_unique<Scene>(name);
+  Scene::SetActive(r.running.get());
+  r.running->Compose([&](Scene& scene) { compose(scene); });
+  return r.running.get();
+}
+
+void SceneManager::LoadSceneAsync(const std::string& name) {
+  Registry& r = registry();
+  r.requests.push_back(name);
+  r.pending = name;
+}
+
+bool SceneManager::LoadPending() { return !registry().pending.empty(); }
+
+void SceneManager::Step(float dt, const std::function<void()>& input) {
+  Registry& r = registry();
+  if (r.running) r.running->Step(dt, input);
+  if (!r.pending.empty()) {
+    const std::string name = std::move(r.pending);
+    r.pending.clear();
+    LoadScene(name);
+  }
+}
+
+const std::vector<std::string>& SceneManager::LoadRequests() { return registry().requests; }
+
+void SceneManager::Reset() {
+  Registry& r = registry();
+  r.running.reset();
+  Scene::SetActive(nullptr);
+  r.compositions.clear();
+  r.pending.clear();
+  r.requests.clear();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The places of the story. Start also stands for "no location".
+enum class Location {
+  Start = 0,
+  Portal = 1,
+  CityLaboratory = 2,
+  Laboratory = 3,
+  Velgrad = 4,
+  HomeBedroom = 5,
+  HomeKitchen = 6,
+  Waterfall = 7,
+  HomeHallway = 8,
+  Vigiriya = 9,
+  Cave = 10,
+  PradatoryPath = 11,
+  Etale = 12,
+  SuperMarket = 13,
+  North = 14,
+  Dump = 15,
+  HighwayA = 16,
+  HighwayB = 17,
+  Zedorarar = 18,
+  Bar = 19,
+  BarLoc = 20,
+  BarFight = 21,
+  PredatoryHome = 22,
+  Shinava = 23,
+  Kagiyar = 24,
+};

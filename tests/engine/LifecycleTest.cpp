@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "HookRecorder.h"
+#include "engine/Scene.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  Scene scene{"t"};
+  Journal journal;
+  HookRecorder* Add(GameObject* o) { return o->AddComponent<HookRecorder>(journal); }
+  Journal Take() { return std::exchange(journal, {}); }
+};
+
+TEST_F(Lifecycle, CreateEnableThenStartNextFrameBeforeFirstUpdate) {
+  Add(scene.CreateObject("a"));
+  EXPECT_EQ(Take(), (Journal{"a:create", "a:enable"}));
+  scene.Step(kFrame);
+  EXPECT_EQ(Take(), (Journal{"a:start", "a:update"}));
+  scene.Step(kFrame);
+  EXPECT_EQ(Take(), (Journal{"a:update"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectIsCreatedOnFirstActivation) {
+  GameObject* a = scene.CreateObject("a");
+  a->SetActive(false);
+  Add(a);
+  scene.Step(kFrame);
+  EXPECT_TRUE(Take().empty());
+  a->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"a:create", "a:enable"}));
+  a->SetActive(false);
+  a->SetActive(true);
+  EXPECT_EQ(Take(), (Journal{"a:disable", "a:enable"}));  // create only once
+  scene.Step(kFrame);
+  EXPECT_EQ(Take(), (Journal{"a:start", "a:update"}));
+}
+
+TEST_F(Lifecycle, StartWaitsWhileDeactivatedBeforeItsFrame) {
+  GameObject* a = scene.CreateObject("a");
+  Add(a);
+  a->SetActive(false);
+  scene.Step(kFrame);
+  Take();
+  a->SetActive(true);
+  scene.Step(kFrame);
+  EXPECT_EQ(Take(), (Journal{"a:enable", "a:start", "a:update"}));
+}
+
+TEST_F(Lifecycle, PrefabRunsCreateHooksInTreeOrderBeforeReturning) {
+  Prefab prefab{"root", [&](GameObject& root) {
+                  Add(&root);
+                  GameObject* child = scene.CreateObject("child", &root);
+                  Add(child);
+                  GameObject* hidden = scene.CreateObject("hidden", &root);
+                  hidden->SetActive(false);
+                  Add(hidden);
+                  Add(scene.CreateObject("grandchild", child));
+                  EXPECT_TRUE(journal.empty()) << "no hook may run while the prefab is built";
+                }};
+  GameObject* parent = scene.CreateObject("parent");
+  GameObject* root = scene.Instantiate(prefab, parent);
+  EXPECT_EQ(root->parent(), parent);
+  EXPECT_EQ(Take(), (Journal{"root:create", "root:enable", "child:create", "child:enable", "grandchild:create",
+                             "grandchild:enable"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredAndChildrenGoFirst) {
+  GameObject* p = scene.CreateObject("p");
+  Add(p);
+  GameObject* c = scene.CreateObject("c", p);
+  Add(c);
+  scene.Step(kFrame);
+  Take();
+  Ref<GameObject> pref = p;
+  Ref<GameObject> cref = c;
+  scene.Destroy(p);
+  scene.Destroy(p);  // twice is harmless
+  EXPECT_TRUE(pref);
+  EXPECT_EQ(scene.roots().size(), 1u);  // still in the tree until the frame ends
+  scene.Step(kFrame);
+  // No update after the destroy call; children's hooks before the parent's.
+  EXPECT_EQ(Take(), (Journal{"c:disable", "c:destroy", "p:disable", "p:destroy"}));
+  EXPECT_FALSE(pref);
+  EXPECT_FALSE(cref);
+  EXPECT_TRUE(scene.roots().empty());
+  scene.Destroy(pref.get());  // a destroyed object reads as null: harmless
+  scene.Step(kFrame);
+}
+
+TEST_F(Lifecycle, NeverCreatedObjectGetsNoDestroyHook) {
+  GameObject* a = scene.CreateObject("a");
+  a->SetActive(false);
+  Add(a);
+  scene.Destroy(a);
+  scene.Step(kFrame);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Lifecycle, DisabledComponentGetsNoUpdate) {
+  HookRecorder* r = Add(scene.CreateObject("a"));
+  scene.Step(kFrame);
+  Take();
+  r->SetEnabled(false);
+  scene.Step(kFrame);
+  r->SetEnabled(true);
+  EXPECT_EQ(Take(), (Journal{"a:disable", "a:enable"}));
+}
+
+TEST_F(Lifecycle, PauseAndQuitReachActiveComponents) {
+  Add(scene.CreateObject("a"));
+  GameObject* off = scene.CreateObject("off");
+  Add(off);
+  off->SetActive(false);
+  Take();
+  scene.ApplicationPause(true);
+  scene.ApplicationPause(false);
+  scene.ApplicationQuit();
+  EXPECT_EQ(Take(), (Journal{"a:pause", "a:resume", "a:quit"}));
+}
+
+// A component that destroys or deactivates others from its Update.
+class Saboteur : public Component {
+ public:
+  std::vector<GameObject*> victims;
+  bool deactivate = false;
+  void Update() override {
+    for (GameObject* v : victims) {
+      if (deactivate) {
+        v->SetActive(false);
+      } else {
+        scene().Destroy(v);
+      }
+    }
+    victims.clear();
+  }
+};
+
+TEST(LifecycleLoop, UpdatesSurviveRemovalsOfNonNeighbours) {
+  struct Case {
+    bool deactivate;
+    Journal expected;
+  };
+  const Case cases[] = {
+      {false, {"a:update", "c:update", "e:update", "b:disable", "b:destroy", "d:disable", "d:destroy"}},
+      {true, {"b:disable", "d:disable", "a:update", "c:update", "e:update"}},
+  };
+  for (const Case& k : cases) {
+    Scene s("loop");
+    Journal j;
+    // The saboteur is created first, so it updates before its victims.
+    auto* saboteur = s.CreateObject("s")->AddComponent<Saboteur>();
+    std::vector<GameObject*> objects;
+    for (const char* n : {"a", "b", "c", "d", "e"}) {
+      objects.push_back(s.CreateObject(n));
+      objects.back()->AddComponent<HookRecorder>(j);
+    }
+    s.Step(kFrame);
+    j.clear();
+    saboteur->deactivate = k.deactivate;
+    saboteur->victims = {objects[1], objects[3]};
+    s.Step(kFrame);
+    EXPECT_EQ(j, k.expected) << (k.deactivate ? "deactivate" : "destroy");
+  }
+}
+
+}  // namespace
