@@ -1,0 +1,94 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+
+void Image::SetNativeSize(Renderer& renderer) {
+  if (sprite.empty()) return;
+  if (auto size = renderer.SpriteSize(sprite)) {
+    RectTransform& rt = gameObject().rectTransform();
+    // Native size means the rect's own size, whatever the anchors stretch.
+    rt.anchorMax = rt.anchorMin;
+    rt.sizeDelta = *size;
+  }
+}
+
+PixelRect Image::Fitted(Renderer& renderer, const PixelRect& rect) const {
+  if (!preserveAspect || sprite.empty()) return rect;
+  const auto native = renderer.SpriteSize(sprite);
+  if (!native || native->x <= 0 || native->y <= 0 || rect.w <= 0 || rect.h <= 0) return rect;
+  const float scale = std::min(rect.w / native->x, rect.h / native->y);
+  const float w = native->x * scale, h = native->y * scale;
+  return {rect.x + (rect.w - w) * 0.5f, rect.y + (rect.h - h) * 0.5f, w, h};
+}
+
+void Image::DrawPlain(Renderer& renderer, const PixelRect& rect, Color c) const {
+  if (type == Type::Simple) {
+    renderer.FillRect(rect, c);
+    return;
+  }
+  // A plain bar still fills like a picture would.
+  const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+  if (fillMethod == FillMethod::Horizontal) {
+    const float w = rect.w * amount;
+    renderer.FillRect({fillOrigin == 1 ? rect.x + rect.w - w : rect.x, rect.y, w, rect.h}, c);
+    return;
+  }
+  if (fillMethod == FillMethod::Vertical) {
+    const float h = rect.h * amount;
+    renderer.FillRect({rect.x, fillOrigin == 1 ? rect.y : rect.y + rect.h - h, rect.w, h}, c);
+    return;
+  }
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  RadialFan(rect, fillOrigin, amount, fillClockwise, c, vertices, indices);
+  renderer.DrawTriangles(vertices, indices);
+}
+
+void Image::Draw(Renderer& renderer, const PixelRect& rect, float /*pixelsPerUnit*/, float alpha) {
+  const Color c = DrawColor(alpha);
+  if (c.a <= 0.0f) return;
+  if (sprite.empty()) {
+    DrawPlain(renderer, rect, c);
+    return;
+  }
+  SpriteDraw d;
+  d.sprite = sprite;
+  d.rect = Fitted(renderer, rect);
+  d.color = c;
+  d.filled = type == Type::Filled;
+  d.fillMethod = fillMethod;
+  d.fillOrigin = fillOrigin;
+  d.fillAmount = std::clamp(fillAmount, 0.0f, 1.0f);
+  d.fillClockwise = fillClockwise;
+  renderer.DrawSprite(d);
+}
+
+void RadialFan(const PixelRect& rect, int origin, float amount, bool clockwise, Color color,
+               std::vector<Vertex>& vertices, std::vector<int>& indices) {
+  // Angles on screen (y down): origin 0 bottom, 1 right, 2 top, 3 left.
+  constexpr float kPi = 3.14159265358979f;
+  const float startAngles[] = {kPi * 0.5f, 0.0f, -kPi * 0.5f, kPi};
+  const float start = startAngles[std::clamp(origin, 0, 3)];
+  const float sweep = 2.0f * kPi * std::clamp(amount, 0.0f, 1.0f) * (clockwise ? -1.0f : 1.0f);
+  const glm::vec2 center{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+  // Rays reach past the corners and are clipped to the rect, so the fan covers it.
+  auto edgePoint = [&](float angle) {
+    const glm::vec2 dir{std::cos(angle), std::sin(angle)};
+    const float tx = std::fabs(dir.x) > 1e-6f ? (rect.w * 0.5f) / std::fabs(dir.x) : 1e9f;
+    const float ty = std::fabs(dir.y) > 1e-6f ? (rect.h * 0.5f) / std::fabs(dir.y) : 1e9f;
+    return center + dir * std::min(tx, ty);
+  };
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (kPi / 32.0f))));
+  const int base = static_cast<int>(vertices.size());
+  vertices.push_back({center, color, {0.5f, 0.5f}});
+  for (int i = 0; i <= steps; ++i) {
+    const glm::vec2 p = edgePoint(start + sweep * static_cast<float>(i) / static_cast<float>(steps));
+    vertices.push_back({p, color, {(p.x - rect.x) / rect.w, (p.y - rect.y) / rect.h}});
+  }
+  for (int i = 0; i < steps; ++i) {
+    indices.insert(indices.end(), {base, base + 1 + i, base + 2 + i});
+  }
+}

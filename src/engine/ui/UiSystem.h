@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/JsonFields.h"
+#include "engine/Ref.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiRect.h"
+#include "platform/Renderer.h"
+#include "platform/Window.h"
+
+class Scene;
+class GameObject;
+class Component;
+
+// Lays out, draws and routes input for every canvas of a scene. The window
+// and the headless runner own one; it holds no game state of its own
+// beyond the pointer's press.
+class UiSystem {
+ public:
+  // One visible UI object as the last layout saw it.
+  struct Entry {
+    GameObject* object;
+    UiRect rect;       // reference units, y up
+    PixelRect pixels;  // window pixels, y down
+    PixelRect clip;
+    float alpha;
+    bool raycast;  // a raycast target that can be hit (group lets taps through: false)
+    int canvasOrder;
+  };
+
+  explicit UiSystem(Renderer* renderer) : renderer_(renderer) {}
+
+  void SetWindowSize(glm::ivec2 size);
+  glm::ivec2 windowSize() const { return window_; }
+  float pixelsPerUnit() const;
+  Renderer* renderer() const { return renderer_; }
+  void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+
+  // Every active UI object in drawing order.
+  std::vector<Entry> Layout(Scene& scene) const;
+  void Draw(Scene& scene, Color clear);
+
+  // The topmost raycast target under a window pixel, or null.
+  GameObject* Raycast(Scene& scene, glm::vec2 pixel) const;
+  // Routes one event: pointers to handlers, Space/Enter/Escape to key bindings.
+  void Handle(Scene& scene, const InputEvent& event);
+  // F11 and other window keys go here.
+  std::function<void(const std::string& key)> onWindowKey;
+
+  // Converts between reference units (y up) and window pixels (y down).
+  PixelRect ToPixels(const UiRect& rect) const;
+  glm::vec2 ToPixels(glm::vec2 reference) const;
+
+  // The snapshot's "ui" list: path, name, rect (reference units, x y w h
+  // from the top left), text, interactable, alpha.
+  Json Snapshot(Scene& scene) const;
+  static std::string PathOf(const GameObject& object);
+
+ private:
+  void PointerDown(Scene& scene, glm::vec2 at);
+  void PointerMove(Scene& scene, glm::vec2 at);
+  void PointerUp(Scene& scene, glm::vec2 at);
+  void Wheel(Scene& scene, glm::vec2 wheel);
+  void Key(Scene& scene, const std::string& key);
+
+  Renderer* renderer_;
+  glm::ivec2 window_{1280, 720};
+  Ref<Component> pressed_;  // the handler the press went to
+  Ref<Component> dragging_;
+  glm::vec2 pressAt_{0.0f}, lastAt_{0.0f};
+};
