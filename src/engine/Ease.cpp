@@ -127,7 +127,8 @@ float Interior(Ease ease, float t, float s, float p) {
     case Ease::InOutBack: return InOutBack(t, s);
     case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
     case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f * (1.0f + OutBounce(2.0f * t - 1.0f));
+    case Ease::InOutBounce:
+      return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f * (1.0f + OutBounce(2.0f * t - 1.0f));
     case Ease::Flash: return FlashCurve(t, s, p, LinearLeg);
     case Ease::InFlash: return FlashCurve(t, s, p, InLeg);
     case Ease::OutFlash: return FlashCurve(t, s, p, OutLeg);

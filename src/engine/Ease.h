@@ -2,6 +2,7 @@
 
 // Easing curves. The numbers are part of the game data (eases are stored as
 // integers), so the order below must never change.
+// clang-format off
 enum class Ease : int {
   Unset,  // the default: behaves as OutQuad
   Linear,
@@ -18,6 +19,7 @@ enum class Ease : int {
   // The value flashes between start and end; see EaseEvaluate.
   Flash, InFlash, OutFlash, InOutFlash,
 };
+// clang-format on
 
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutFlash) + 1;
 inline constexpr float kDefaultOvershoot = 1.70158f;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kTimeSlack = 1e-6;  // as in Tween.cpp
+constexpr double kTimeSlack = TweenNode::kTimeSlack;
 
 bool Passed(double at, double time) { return time + kTimeSlack >= at; }
 
@@ -26,7 +26,9 @@ bool Crosses(double at, double from, double to) {
 // earliest child owns a shared value at the start and the latest at the end.
 class SequenceNode final : public TweenNode {
  public:
-  explicit SequenceNode(Ref<Object> target) : TweenNode(target, 0.0) { SetEase(Ease::Linear, kDefaultOvershoot, 0.0f); }
+  explicit SequenceNode(const TweenTarget& target) : TweenNode(target, 0.0) {
+    SetEase(Ease::Linear, kDefaultOvershoot, 0.0f);
+  }
 
   bool Open() const { return active() && !begun() && !touched() && !nested(); }
 
@@ -35,8 +37,9 @@ class SequenceNode final : public TweenNode {
       Debug::LogWarning("Sequence: a tween can join one sequence, before it has begun");
       return false;
     }
-    Place({std::max(0.0, at), child, {}});
-    SetDuration(std::max(duration(), items_.back().start + child->EndTime()));
+    at = std::max(0.0, at);
+    Place({at, child, {}});
+    SetDuration(std::max(duration(), at + child->EndTime()));
     return true;
   }
   void AddCallback(double at, std::function<void()> callback) {
@@ -70,24 +73,27 @@ class SequenceNode final : public TweenNode {
     const double now = eased * duration();
     const double before = playhead_;
     const bool backward = rewinding || now < before;
-    playhead_ = rewinding ? -1.0 : now;  // callbacks at 0 fire again after a restart
+    playhead_ = rewinding ? -1.0 : now;   // callbacks at 0 fire again after a restart
     const std::size_t n = items_.size();  // fixed once begun
     for (std::size_t k = 0; k < n && active(); ++k) {
       Item& item = items_[backward ? n - 1 - k : k];
       if (item.tween) {
-        Move(item, now, rewinding);
+        Move(item, now, backward, rewinding);
       } else if (!rewinding && Crosses(item.start, before, now)) {
         Fire(item.callback);
       }
     }
   }
 
-  void Move(Item& item, double now, bool rewinding) {
+  void Move(Item& item, double now, bool backward, bool rewinding) {
     TweenNode& child = *item.tween;
-    if (!child.active()) return;
-    if (child.TargetGone()) return child.Finish(false);
-    // A child not reached yet is left alone: its start value is read when it is.
-    if (!Passed(item.start, now) && !child.touched()) return;
+    if (!child.active()) return;  // ended, or its target is gone
+    if (!Passed(item.start, now)) {
+      // Not reached: left alone, so its start value is read when it is.
+      // Going back past its start shows that start again.
+      if (child.touched() && backward) child.Seek(now - item.start, rewinding);
+      return;
+    }
     const double end = child.EndTime();
     double local = std::clamp(now - item.start, 0.0, end);
     if (end - local <= kTimeSlack) local = end;
@@ -168,7 +174,7 @@ Sequence& Sequence::PrependInterval(float seconds) {
 
 namespace Tweens {
 
-Sequence MakeSequence(Ref<Object> target) {
+Sequence MakeSequence(TweenTarget target) {
   auto node = std::make_shared<SequenceNode>(target);
   if (!TweenManager::Register(node)) return {};
   return Sequence(node);

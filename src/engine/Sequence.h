@@ -17,9 +17,9 @@ class Sequence : public Tween {
   Sequence() = default;
   explicit Sequence(const std::shared_ptr<TweenNode>& node) : Tween(node) {}
 
-  Sequence& Append(const Tween& tween);                    // after everything so far
-  Sequence& Join(const Tween& tween);                      // together with the last one added
-  Sequence& Insert(float time, const Tween& tween);        // at a time of its own
+  Sequence& Append(const Tween& tween);              // after everything so far
+  Sequence& Join(const Tween& tween);                // together with the last one added
+  Sequence& Insert(float time, const Tween& tween);  // at a time of its own
   Sequence& AppendCallback(std::function<void()> callback);
   Sequence& InsertCallback(float time, std::function<void()> callback);
   Sequence& AppendInterval(float seconds);
@@ -48,5 +48,5 @@ class Sequence : public Tween {
 namespace Tweens {
 // With a target the sequence belongs to that object's scene and dies with
 // it; without one it runs in the active scene.
-Sequence MakeSequence(Ref<Object> target = nullptr);
+Sequence MakeSequence(TweenTarget target = nullptr);
 }  // namespace Tweens

@@ -11,15 +11,11 @@
 
 namespace {
 
-// Summed float frame times drift; a tween due "now" must not slip a frame.
-// The routine scheduler uses the same slack, so both end on the same frame.
-constexpr double kTimeSlack = 1e-6;
-
 // A tween of one value type through a getter and a setter.
 template <typename T>
 class ValueTween final : public TweenNode {
  public:
-  ValueTween(Ref<Object> target, std::function<T()> getter, std::function<void(T)> setter, T endValue,
+  ValueTween(const TweenTarget& target, std::function<T()> getter, std::function<void(T)> setter, T endValue,
              double duration, bool shortestAngles)
       : TweenNode(target, duration),
         getter_(std::move(getter)),
@@ -53,8 +49,8 @@ class ValueTween final : public TweenNode {
 };
 
 template <typename T>
-Tween Make(Ref<Object> target, std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration,
-           bool shortestAngles = false) {
+Tween Make(const TweenTarget& target, std::function<T()> getter, std::function<void(T)> setter, T endValue,
+           float duration, bool shortestAngles = false) {
   auto node = std::make_shared<ValueTween<T>>(target, std::move(getter), std::move(setter), endValue,
                                               std::max(0.0f, duration), shortestAngles);
   if (!TweenManager::Register(node)) return {};
@@ -65,8 +61,8 @@ Tween Make(Ref<Object> target, std::function<T()> getter, std::function<void(T)>
 
 // ---------------------------------------------------------------- TweenNode
 
-TweenNode::TweenNode(Ref<Object> target, double duration)
-    : target_(target), hasTarget_(!(target == Ref<Object>())), duration_(duration) {}
+TweenNode::TweenNode(const TweenTarget& target, double duration)
+    : target_(target.ref), hasTarget_(target.given), duration_(duration) {}
 
 void TweenNode::SetEase(Ease ease, float overshootOrAmplitude, float period) {
   ease_ = ease;
@@ -109,7 +105,6 @@ void TweenNode::Fire(const std::function<void()>& callback) {
 }
 
 void TweenNode::Step(double dt) {
-  if (TargetGone()) return Finish(false);
   elapsed_ += dt;
   const double end = EndTime();
   const bool done = elapsed_ + kTimeSlack >= end;
@@ -118,12 +113,18 @@ void TweenNode::Step(double dt) {
 }
 
 bool TweenNode::Seek(double time, bool rewinding) {
-  if (touched_ && time == lastTime_ && !rewinding) return false;
-  const double previous = lastTime_;
+  // After a rewind the node counts as not yet started, so what lies at its
+  // start (a zero-length tween, a callback) happens again on the way forward.
+  const bool fromStart = !touched_ || rewound_;
+  if (!fromStart && !rewinding && time == lastTime_) return false;
+  const double previous = fromStart ? -1.0 : lastTime_;
   touched_ = true;
-  lastTime_ = rewinding ? -1.0 : time;  // after a rewind the next move starts from before the start
+  rewound_ = rewinding;
+  lastTime_ = time;
   if (time + kTimeSlack < delay_) {
-    if (begun_) Render(0, 0.0, rewinding);  // a parent moved us back into our delay
+    // Only going back into the delay shows the start again; waiting in it
+    // leaves the value to whatever else owns it meanwhile.
+    if (begun_ && (rewinding || time < previous)) Render(0, -1.0, rewinding);
     return false;
   }
   if (!begun_) {
@@ -163,8 +164,10 @@ bool TweenNode::CrossLoops(int loop) {
   return true;
 }
 
+// `within` below 0 means before the start, which a node without length
+// must tell from being at its start (where it shows its end).
 void TweenNode::Render(int loop, double within, bool rewinding) {
-  double t = duration_ > 0.0 ? std::clamp(within / duration_, 0.0, 1.0) : (rewinding ? 0.0 : 1.0);
+  double t = duration_ > 0.0 ? std::clamp(within / duration_, 0.0, 1.0) : (rewinding || within < 0.0 ? 0.0 : 1.0);
   if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1.0 - t;
   Apply(loop, Eased(t), rewinding);
 }
@@ -203,6 +206,7 @@ void TweenNode::Finish(bool notify) {
 void TweenNode::Rebase() {
   begun_ = false;
   touched_ = false;
+  rewound_ = false;
   rebased_ = true;
   lastTime_ = -1.0;
   loop_ = 0;
@@ -226,7 +230,9 @@ Tween& Tween::Edit(F&& change) {
 Tween& Tween::SetEase(Ease ease) { return SetEase(ease, kDefaultOvershoot, 0.0f); }
 
 Tween& Tween::SetEase(int easeNumber) {
-  if (!IsKnownEase(easeNumber)) Debug::LogWarning("Tween: unknown ease " + std::to_string(easeNumber) + ", using the default");
+  if (!IsKnownEase(easeNumber)) {
+    Debug::LogWarning("Tween: unknown ease " + std::to_string(easeNumber) + ", using the default");
+  }
   return SetEase(EaseFromInt(easeNumber));
 }
 
@@ -258,8 +264,9 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
   return Edit([&](TweenNode& n) { n.onUpdate = std::move(callback); });
 }
 
+// A tween inside a sequence plays when the sequence does.
 Tween& Tween::Pause() {
-  return Edit([](TweenNode& n) { n.SetPaused(true); });
+  return Edit([](TweenNode& n) { n.SetPaused(!n.nested()); });
 }
 
 Tween& Tween::Play() {
@@ -302,22 +309,22 @@ int Tween::CompletedLoops() const {
 
 namespace Tweens {
 
-Tween To(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
+Tween To(TweenTarget target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
          float duration) {
   return Make(target, std::move(getter), std::move(setter), endValue, duration);
 }
 
-Tween To(Ref<Object> target, std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
+Tween To(TweenTarget target, std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
          glm::vec2 endValue, float duration) {
   return Make(target, std::move(getter), std::move(setter), endValue, duration);
 }
 
-Tween To(Ref<Object> target, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+Tween To(TweenTarget target, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
          glm::vec3 endValue, float duration) {
   return Make(target, std::move(getter), std::move(setter), endValue, duration);
 }
 
-Tween To(Ref<Object> target, std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
+Tween To(TweenTarget target, std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
          glm::vec4 endValue, float duration) {
   return Make(target, std::move(getter), std::move(setter), endValue, duration);
 }
@@ -326,17 +333,20 @@ Tween To(Ref<Object> target, std::function<glm::vec4()> getter, std::function<vo
 // once its target is gone.
 Tween LocalMove(GameObject& object, glm::vec3 endValue, float duration) {
   Transform* t = &object.transform();
-  return To(&object, [t] { return t->localPosition; }, [t](glm::vec3 v) { t->localPosition = v; }, endValue, duration);
+  return To(
+      &object, [t] { return t->localPosition; }, [t](glm::vec3 v) { t->localPosition = v; }, endValue, duration);
 }
 
 Tween Move(GameObject& object, glm::vec3 endValue, float duration) {
   Transform* t = &object.transform();
-  return To(&object, [t] { return t->position(); }, [t](glm::vec3 v) { t->SetPosition(v); }, endValue, duration);
+  return To(
+      &object, [t] { return t->position(); }, [t](glm::vec3 v) { t->SetPosition(v); }, endValue, duration);
 }
 
 Tween LocalScale(GameObject& object, glm::vec3 endValue, float duration) {
   Transform* t = &object.transform();
-  return To(&object, [t] { return t->localScale; }, [t](glm::vec3 v) { t->localScale = v; }, endValue, duration);
+  return To(
+      &object, [t] { return t->localScale; }, [t](glm::vec3 v) { t->localScale = v; }, endValue, duration);
 }
 
 Tween LocalScale(GameObject& object, float uniform, float duration) {

@@ -1,9 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <functional>
-#include <memory>
-#include <utility>
-
 #include <glm/glm.hpp>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Ease.h"
 #include "engine/Object.h"
@@ -22,6 +23,22 @@ enum class RotateMode {
   FastBeyond360,  // the whole angle: 0 -> 720 turns twice
 };
 
+// What a tween is bound to: a game object, a component, or nothing. It
+// remembers that a target was given even when that object is already gone
+// (a dead Ref<T> converts to a null Ref<Object>), so such a tween does not
+// quietly turn into one without a target. Converts implicitly from
+// nullptr, an object pointer or a Ref, as call sites pass all three.
+struct TweenTarget {
+  TweenTarget(std::nullptr_t = nullptr) {}  // NOLINT(google-explicit-constructor)
+  template <typename T, typename = std::enable_if_t<std::is_base_of_v<Object, T>>>
+  TweenTarget(T* object) : ref(object), given(object != nullptr) {}  // NOLINT(google-explicit-constructor)
+  template <typename T, typename = std::enable_if_t<std::is_base_of_v<Object, T>>>
+  TweenTarget(const Ref<T>& object) : ref(object), given(!(object == Ref<T>())) {}  // NOLINT
+
+  Ref<Object> ref;
+  bool given = false;
+};
+
 // The running state of one tween or sequence. The scene's TweenManager owns
 // the top-level ones and a sequence owns those put into it; game code never
 // touches this type, it holds Tween handles.
@@ -31,7 +48,11 @@ enum class RotateMode {
 // with Seek, which may also move it backwards (yoyo and restart loops).
 class TweenNode {
  public:
-  TweenNode(Ref<Object> target, double duration);
+  // Summed float frame times drift; a tween due "now" must not slip a
+  // frame. The routine scheduler allows the same, so both end together.
+  static constexpr double kTimeSlack = 1e-6;
+
+  TweenNode(const TweenTarget& target, double duration);
   virtual ~TweenNode() = default;
   TweenNode(const TweenNode&) = delete;
   TweenNode& operator=(const TweenNode&) = delete;
@@ -62,6 +83,7 @@ class TweenNode {
   double EndTime() const;
 
   // --- driving ---
+  // By the manager, for a live top-level node.
   void Step(double dt);
   // Shows the node at `time`. `rewinding` jumps there without firing
   // anything (a restart loop going back to its start). True when this move
@@ -117,10 +139,11 @@ class TweenNode {
   bool nested_ = false;
   bool begun_ = false;
   bool touched_ = false;
+  bool rewound_ = false;  // the last Seek was a rewind
   bool completed_ = false;
   bool rebased_ = false;
-  double elapsed_ = 0.0;     // top level: time played so far
-  double lastTime_ = -1.0;   // where the last Seek left it; -1 = before the start
+  double elapsed_ = 0.0;    // top level: time played so far
+  double lastTime_ = -1.0;  // where the last Seek left it
   int loop_ = 0;
 };
 
@@ -174,13 +197,13 @@ class Tween {
 // A tween made during a frame first moves on the next frame.
 namespace Tweens {
 
-Tween To(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
+Tween To(TweenTarget target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
          float duration);
-Tween To(Ref<Object> target, std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
+Tween To(TweenTarget target, std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
          glm::vec2 endValue, float duration);
-Tween To(Ref<Object> target, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+Tween To(TweenTarget target, std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
          glm::vec3 endValue, float duration);
-Tween To(Ref<Object> target, std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
+Tween To(TweenTarget target, std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
          glm::vec4 endValue, float duration);
 
 Tween LocalMove(GameObject& object, glm::vec3 endValue, float duration);

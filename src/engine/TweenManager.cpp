@@ -51,6 +51,7 @@ void TweenManager::Step(float dt) {
   const std::size_t count = tweens_.size();
   for (std::size_t i = 0; i < count && epoch == epoch_; ++i) {
     std::shared_ptr<TweenNode> node = tweens_[i].node;  // alive through its own callbacks
+    if (node->TargetGone()) node->Finish(false);        // silently: no setter, no callbacks
     if (!node->active() || node->nested() || node->paused()) continue;
     // Made during this frame (before the tween phase): it starts moving on
     // the next one, as a timed routine would.
@@ -73,9 +74,8 @@ bool TweenManager::Runs(const Entry& entry, const Ref<Object>& target) const {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Entry& e) {
-    return e.node->active() && !e.node->nested();
-  }));
+  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(),
+                                                [](const Entry& e) { return e.node->active() && !e.node->nested(); }));
 }
 
 int TweenManager::KillTarget(const Ref<Object>& target, bool complete) {

@@ -77,20 +77,46 @@ TEST(EaseCurves, CharacteristicValues) {
   };
   const float sineIn = 1.0f - std::cos(std::numbers::pi_v<float> / 4.0f);
   const Case cases[] = {
-      {Ease::Linear, 0.5f, 0.5f},        {Ease::Linear, 0.3f, 0.3f},
-      {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f},
-      {Ease::InCubic, 0.5f, 0.125f},     {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InQuart, 0.5f, 0.0625f},    {Ease::InQuint, 0.5f, 0.03125f},
-      {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InSine, 0.5f, sineIn},
-      {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InExpo, 0.5f, 0.03125f},
-      {Ease::OutExpo, 0.5f, 0.96875f},   {Ease::InCirc, 0.6f, 0.2f},
-      {Ease::OutCirc, 0.4f, 0.8f},       {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::Linear, 0.5f, 0.5f},
+      {Ease::Linear, 0.3f, 0.3f},
+      {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InQuart, 0.5f, 0.0625f},
+      {Ease::InQuint, 0.5f, 0.03125f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},
+      {Ease::InSine, 0.5f, sineIn},
+      {Ease::InOutSine, 0.5f, 0.5f},
+      {Ease::InExpo, 0.5f, 0.03125f},
+      {Ease::OutExpo, 0.5f, 0.96875f},
+      {Ease::InCirc, 0.6f, 0.2f},
+      {Ease::OutCirc, 0.4f, 0.8f},
+      {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::OutBounce, 0.2f, 0.3025f},
+      {Ease::OutBounce, 0.8f, 0.94f},
+      {Ease::OutBounce, 0.95f, 0.98453125f},
       {Ease::InBack, 0.5f, 0.25f * (2.70158f * 0.5f - 1.70158f)},
   };
   for (const Case& k : cases) {
-    EXPECT_NEAR(EaseEvaluate(k.ease, k.t), k.expected, 1e-5f)
-        << "ease " << static_cast<int>(k.ease) << " at " << k.t;
+    EXPECT_NEAR(EaseEvaluate(k.ease, k.t), k.expected, 1e-5f) << "ease " << static_cast<int>(k.ease) << " at " << k.t;
+  }
+}
+
+// No curve jumps inside (0, 1); a wrong constant in a piecewise curve
+// (bounce, the in-out halves) shows up as a step. The bound leaves room
+// for the circ curves, whose tangent turns vertical.
+TEST(EaseCurves, EveryEaseIsContinuous) {
+  constexpr int kSamples = 10000;
+  for (int n = 0; n < kEaseCount; ++n) {
+    float last = EaseEvaluate(E(n), 1.0f / kSamples);
+    for (int i = 2; i < kSamples; ++i) {
+      const float v = EaseEvaluate(E(n), static_cast<float>(i) / kSamples);
+      ASSERT_LT(std::abs(v - last), 0.03f) << "ease " << n << " jumps at " << static_cast<float>(i) / kSamples;
+      last = v;
+    }
   }
 }
 
@@ -103,10 +129,10 @@ TEST(EaseCurves, UnsetIsOutQuad) {
 // wrong power, sign or branch in any family.
 TEST(EaseCurves, InOutAndInOutAreMirrorsOfEachOther) {
   const Ease families[][3] = {
-      {Ease::InSine, Ease::OutSine, Ease::InOutSine},       {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
-      {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},    {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
-      {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint},    {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo},
-      {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc},       {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce},
+      {Ease::InSine, Ease::OutSine, Ease::InOutSine},    {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
+      {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic}, {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
+      {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint}, {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo},
+      {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc},    {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce},
       {Ease::InBack, Ease::OutBack, Ease::InOutBack},
   };
   for (const auto& f : families) {
@@ -116,7 +142,8 @@ TEST(EaseCurves, InOutAndInOutAreMirrorsOfEachOther) {
       const std::string name = "ease " + std::to_string(static_cast<int>(f[0])) + " t " + std::to_string(t);
       EXPECT_NEAR(EaseEvaluate(f[1], t), 1.0f - EaseEvaluate(f[0], 1.0f - t), 1e-5f) << name;
       const float s = back ? kDefaultOvershoot * 1.525f : kDefaultOvershoot;
-      const float expected = t < 0.5f ? 0.5f * EaseEvaluate(f[0], 2.0f * t, s) : 0.5f + 0.5f * EaseEvaluate(f[1], 2.0f * t - 1.0f, s);
+      const float expected =
+          t < 0.5f ? 0.5f * EaseEvaluate(f[0], 2.0f * t, s) : 0.5f + 0.5f * EaseEvaluate(f[1], 2.0f * t - 1.0f, s);
       EXPECT_NEAR(EaseEvaluate(f[2], t), expected, 1e-5f) << name;
     }
   }
@@ -170,7 +197,8 @@ TEST(EaseCurves, FlashGoesBackAndForthTheGivenNumberOfTimes) {
         const auto samples = Sampled(flash, k.count, bias);
         EXPECT_EQ(ArrivalsAtEnd(samples), k.arrivals)
             << "ease " << static_cast<int>(flash) << " count " << k.count << " bias " << bias;
-        for (const Sample& s : samples) ASSERT_TRUE(s.value >= 0.0f && s.value <= 1.0f) << "flash left [0, 1]: " << s.value;
+        for (const Sample& s : samples)
+          ASSERT_TRUE(s.value >= 0.0f && s.value <= 1.0f) << "flash left [0, 1]: " << s.value;
       }
     }
   }

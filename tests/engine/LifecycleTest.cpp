@@ -10,8 +10,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class Lifecycle : public ::testing::Test {
  protected:
+  Journal journal;  // outlives the scene: its teardown still reports hooks
   Scene scene{"t"};
-  Journal journal;
   HookRecorder* Add(GameObject* o) { return o->AddComponent<HookRecorder>(journal); }
   Journal Take() { return std::exchange(journal, {}); }
 };
@@ -150,8 +150,8 @@ TEST(LifecycleLoop, UpdatesSurviveRemovalsOfNonNeighbours) {
       {true, {"b:disable", "d:disable", "a:update", "c:update", "e:update"}},
   };
   for (const Case& k : cases) {
+    Journal j;  // before the scene, which reports into it until destroyed
     Scene s("loop");
-    Journal j;
     // The saboteur is created first, so it updates before its victims.
     auto* saboteur = s.CreateObject("s")->AddComponent<Saboteur>();
     std::vector<GameObject*> objects;
