@@ -33,7 +33,7 @@ void BM_SaveRoundTrip(benchmark::State& state) {
     const std::string text = SaveFile::Dump(Json(*record));
     storage.WriteText(file, text);
     SS::Save back;
-    Json::parse(*storage.ReadText(file)).get_to(back);
+    JsonReader::parse(*storage.ReadText(file)).get_to(back);  // as SaveFile::Load reads
     benchmark::DoNotOptimize(back.Gem);
     bytes = text.size();
   }
@@ -48,7 +48,7 @@ void BM_SaveSerialiseParse(benchmark::State& state) {
   for (auto _ : state) {
     const std::string text = SaveFile::Dump(Json(*record));
     SS::Save back;
-    Json::parse(text).get_to(back);
+    JsonReader::parse(text).get_to(back);
     benchmark::DoNotOptimize(back.Gem);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@
 // 0.9200000166893005).
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, float>;
+
+// For reading files: the same numbers, but objects in a tree map. Records
+// are read field by field by name, so the order is not needed there, and
+// an ordered object would copy its earlier values each time it grows.
+using JsonReader =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 // Shared records (std::shared_ptr) are written as full nested objects, or
 // null when empty. Reading makes a record of its own: a fresh copy of what
@@ -106,14 +113,20 @@ void Read(const J& j, const char* key, T& field) {
 #define JF30(f, a, ...) f(a) JF29(f, __VA_ARGS__)
 #define JF31(f, a, ...) f(a) JF30(f, __VA_ARGS__)
 
-#define JSON_FIELDS_TO(field) j[#field] = v.field;
+#define JSON_FIELDS_COUNT(field) ++count;
+#define JSON_FIELDS_TO(field) object.emplace(#field, J(v.field));
 #define JSON_FIELDS_FROM(field) json_fields::Read(j, #field, v.field);
 
 #define JSON_FIELDS(Type, ...)                                                 \
   template <typename J>                                                        \
   friend void to_json(J& j, const Type& v) {                                   \
-    j = J::object();                                                           \
+    /* Room for every field first: growing an ordered object copies it. */    \
+    std::size_t count = 0;                                                     \
+    JSON_FIELDS_EXPAND(JSON_FIELDS_PASTE(JSON_FIELDS_COUNT, __VA_ARGS__))      \
+    typename J::object_t object;                                               \
+    if constexpr (requires { object.reserve(count); }) object.reserve(count);  \
     JSON_FIELDS_EXPAND(JSON_FIELDS_PASTE(JSON_FIELDS_TO, __VA_ARGS__))         \
+    j = J(std::move(object));                                                  \
   }                                                                            \
   template <typename J>                                                        \
   friend void from_json(const J& j, Type& v) {                                 \

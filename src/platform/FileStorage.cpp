@@ -82,7 +82,7 @@ bool FileStorage::WriteText(const std::filesystem::path& file, const std::string
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd, 0666 & ~mask);
-  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const bool written = WriteAll(fd, text) && ::fdatasync(fd) == 0;
   const int savedErrno = errno;
   ::close(fd);
   if (!written || ::rename(tmpl.c_str(), file.c_str()) != 0) {

@@ -34,10 +34,10 @@ Result Load(const std::filesystem::path& file, T& record) {
   }
   try {
     T loaded = record;
-    Json::parse(*text).get_to(loaded);
+    JsonReader::parse(*text).get_to(loaded);
     record = std::move(loaded);
     return Result::Loaded;
-  } catch (const Json::exception& e) {
+  } catch (const Json::exception& e) {  // the same type for both JSON flavours
     KeepDamaged(file, e.what());
     return Result::Damaged;
   }
