@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -229,6 +230,8 @@ void UiSystem::Key(Scene& scene, const std::string& key) {
   } else if (key == "escape") {
     role = KeyBinding::Role::Close;
   } else {
+    // Arrow and page keys scroll the topmost scroll view before the window sees them.
+    if (ScrollRect::RouteKey(Layout(scene), key)) return;
     if (onWindowKey) onWindowKey(key);
     return;
   }
