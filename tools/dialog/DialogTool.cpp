@@ -1,0 +1,328 @@
+#include "dialog/DialogTool.h"
+
+#include <charconv>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "common/ToolText.h"
+
+namespace {
+
+using tool_text::Quoted;
+
+// Thrown for anything the user has to fix; becomes the one-line message.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Request {
+  std::filesystem::path file;
+  std::string command;
+  std::vector<std::string> args;
+};
+
+std::size_t ParseNumber(const std::string& text, const char* what) {
+  std::size_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) {
+    throw UsageError(std::string(what) + " must be a number (0, 1, 2, ...), not " + Quoted(text));
+  }
+  return value;
+}
+
+void ExpectArgs(const Request& r, std::size_t count, const char* usage) {
+  if (r.args.size() != count) throw UsageError(r.command + " takes " + usage);
+}
+
+std::string PhraseCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " phrase" : " phrases"); }
+
+PhraseList& PhraseAt(DialogData& dialog, std::size_t index) {
+  if (index >= dialog.Phrases.size()) {
+    throw UsageError("there is no phrase " + std::to_string(index) + " (the dialog has " +
+                     PhraseCount(dialog.Phrases.size()) + ")");
+  }
+  dialog.crntIndex = static_cast<std::int32_t>(index);
+  return dialog.Phrases[index];
+}
+
+DialogData LoadOrThrow(const std::filesystem::path& file) {
+  auto loaded = DialogData::Load(file);
+  if (!loaded) throw UsageError(loaded.error);
+  return std::move(*loaded.record);
+}
+
+void SaveOrThrow(const DialogData& dialog, const std::filesystem::path& file) {
+  if (auto error = dialog.Save(file)) throw UsageError(*error);
+}
+
+// --- the commands: each checks its arguments before the file is read, and
+// writes nothing unless the whole edit went through.
+
+std::string AddPhrase(const Request& r) {
+  std::optional<std::string> rus, eng, por;
+  for (std::size_t i = 0; i < r.args.size(); i += 2) {
+    const std::string& option = r.args[i];
+    std::optional<std::string>* target = option == "--rus"   ? &rus
+                                         : option == "--eng" ? &eng
+                                         : option == "--por" ? &por
+                                                             : nullptr;
+    if (!target) throw UsageError("add-phrase takes --rus, --eng or --por TEXT, not " + Quoted(option));
+    if (i + 1 >= r.args.size()) throw UsageError(option + " needs a text");
+    *target = r.args[i + 1];
+  }
+  std::error_code ec;
+  const bool isNew = !std::filesystem::exists(r.file, ec);
+  DialogData dialog;
+  if (isNew) {
+    dialog.name = r.file.stem().string();
+  } else {
+    dialog = LoadOrThrow(r.file);
+  }
+  dialog.AddPhrase();
+  PhraseList& phrase = dialog.Phrases.back();
+  if (rus) phrase.TextRus = *rus;
+  if (eng) phrase.TextEng = *eng;
+  if (por) phrase.TextPor = *por;
+  SaveOrThrow(dialog, r.file);
+  return "added phrase " + std::to_string(dialog.crntIndex) + (isNew ? " to a new dialog" : "");
+}
+
+std::string RemovePhrase(const Request& r) {
+  ExpectArgs(r, 1, "INDEX");
+  const std::size_t index = ParseNumber(r.args[0], "INDEX");
+  DialogData dialog = LoadOrThrow(r.file);
+  PhraseAt(dialog, index);
+  dialog.RemovePhrase();
+  SaveOrThrow(dialog, r.file);
+  return "removed phrase " + std::to_string(index) + "; jumps renumbered";
+}
+
+std::string SwapPhrase(const Request& r) {
+  ExpectArgs(r, 2, "INDEX and a direction, => or <=");
+  const std::size_t index = ParseNumber(r.args[0], "INDEX");
+  const std::string& direction = r.args[1];
+  if (direction != "=>" && direction != "<=") {
+    throw UsageError("the direction must be => or <=, not " + Quoted(direction));
+  }
+  DialogData dialog = LoadOrThrow(r.file);
+  PhraseAt(dialog, index);
+  if (direction == "<=" && index == 0) throw UsageError("phrase 0 is the first; it cannot move back");
+  if (direction == "=>" && index + 1 == dialog.Phrases.size()) {
+    throw UsageError("phrase " + std::to_string(index) + " is the last; it cannot move on");
+  }
+  dialog.SwapPhrase(direction);
+  SaveOrThrow(dialog, r.file);
+  return "moved phrase " + std::to_string(index) + " to " + std::to_string(dialog.crntIndex) + "; jumps renumbered";
+}
+
+std::string AddMenu(const Request& r) {
+  ExpectArgs(r, 1, "INDEX");
+  const std::size_t index = ParseNumber(r.args[0], "INDEX");
+  DialogData dialog = LoadOrThrow(r.file);
+  PhraseList& phrase = PhraseAt(dialog, index);
+  phrase.AddMenu();
+  SaveOrThrow(dialog, r.file);
+  const std::size_t count = phrase.Menu->size();
+  return "added choice " + std::to_string(count - 1) + " to phrase " + std::to_string(index) +
+         (count == 1 ? " (a menu is shown only from two choices on)" : "");
+}
+
+std::string RemoveMenu(const Request& r) {
+  ExpectArgs(r, 2, "INDEX and CHOICE");
+  const std::size_t index = ParseNumber(r.args[0], "INDEX");
+  const std::size_t choice = ParseNumber(r.args[1], "CHOICE");
+  DialogData dialog = LoadOrThrow(r.file);
+  PhraseList& phrase = PhraseAt(dialog, index);
+  if (!phrase.Menu || phrase.Menu->empty()) throw UsageError("phrase " + std::to_string(index) + " has no menu");
+  if (choice >= phrase.Menu->size()) {
+    throw UsageError("phrase " + std::to_string(index) + " has no choice " + std::to_string(choice) + " (its menu has " +
+                     std::to_string(phrase.Menu->size()) + ")");
+  }
+  phrase.RemoveMenu(choice);
+  SaveOrThrow(dialog, r.file);
+  return "removed choice " + std::to_string(choice) + " of phrase " + std::to_string(index) +
+         (phrase.Menu ? "" : "; the menu is gone");
+}
+
+std::string AddIf(const Request& r) {
+  ExpectArgs(r, 1, "INDEX");
+  const std::size_t index = ParseNumber(r.args[0], "INDEX");
+  DialogData dialog = LoadOrThrow(r.file);
+  PhraseList& phrase = PhraseAt(dialog, index);
+  phrase.AddVrblIf();
+  SaveOrThrow(dialog, r.file);
+  return "added conditional jump " + std::to_string(phrase.VrblIf->size() - 1) + " to phrase " + std::to_string(index);
+}
+
+std::string AddEdit(const Request& r) {
+  ExpectArgs(r, 1, "INDEX");
+  const std::size_t index = ParseNumber(r.args[0], "INDEX");
+  DialogData dialog = LoadOrThrow(r.file);
+  PhraseList& phrase = PhraseAt(dialog, index);
+  phrase.AddVrblEdit();
+  SaveOrThrow(dialog, r.file);
+  return "added assignment " + std::to_string(phrase.VrblEdit->size() - 1) + " to phrase " + std::to_string(index);
+}
+
+using Command = std::function<std::string(const Request&)>;
+
+struct CommandEntry {
+  const char* name;
+  Command run;
+};
+
+const std::vector<CommandEntry>& Commands() {
+  static const std::vector<CommandEntry> commands = {
+      {"add-phrase", AddPhrase}, {"remove-phrase", RemovePhrase}, {"swap-phrase", SwapPhrase},
+      {"add-menu", AddMenu},     {"remove-menu", RemoveMenu},     {"add-if", AddIf},
+      {"add-edit", AddEdit},
+  };
+  return commands;
+}
+
+bool IsHelp(const std::string& arg) { return arg == "-h" || arg == "--help"; }
+
+std::string SlotCharacter(const DialogData& dialog, const PhraseList::ActiveChar& slot) {
+  if (slot.IndexChar >= 0 && static_cast<std::size_t>(slot.IndexChar) < dialog.Characters.size()) {
+    return tool_text::CharacterLabel(dialog.Characters[slot.IndexChar]);
+  }
+  return "(no such character)";
+}
+
+void PrintConditions(const std::optional<std::vector<PhraseList::VrblEditList>>& conditions, std::ostream& out) {
+  if (!conditions || conditions->empty()) {
+    out << "always";
+    return;
+  }
+  for (std::size_t i = 0; i < conditions->size(); ++i) {
+    const auto& c = (*conditions)[i];
+    out << (i ? " and " : "") << tool_text::ValueLabel(c.Get) << " == " << Quoted(c.Set);
+  }
+}
+
+}  // namespace
+
+void PrintListing(const DialogData& dialog, std::ostream& out) {
+  out << dialog.name << ": " << dialog.Characters.size()
+      << (dialog.Characters.size() == 1 ? " character, " : " characters, ") << PhraseCount(dialog.Phrases.size())
+      << "\n";
+  if (!dialog.Characters.empty()) {
+    out << "characters:";
+    for (std::size_t i = 0; i < dialog.Characters.size(); ++i) {
+      out << (i ? ", " : " ") << i << " " << tool_text::CharacterLabel(dialog.Characters[i]);
+    }
+    out << "\n";
+  }
+  for (std::size_t i = 0; i < dialog.Phrases.size(); ++i) {
+    const PhraseList& p = dialog.Phrases[i];
+    std::string speaker;
+    std::string slots;
+    if (p.ActiveChars) {
+      for (const auto& slot : *p.ActiveChars) {
+        if (!slots.empty()) slots += ", ";
+        slots += std::to_string(slot.IndexChar) + " " + SlotCharacter(dialog, slot) + (slot.SpeekChar ? " (speaks)" : "");
+        if (slot.SpeekChar) speaker = SlotCharacter(dialog, slot);
+      }
+    }
+    out << "\n#" << i << " " << (speaker.empty() ? "(nobody speaks)" : speaker) << "\n";
+    out << "   rus: " << Quoted(p.TextRus) << "\n";
+    out << "   eng: " << Quoted(p.TextEng) << "\n";
+    out << "   por: " << Quoted(p.TextPor) << "\n";
+    out << "   slots: " << (slots.empty() ? "none" : slots) << "\n";
+    if (p.Fon) out << "   fon: " << *p.Fon << "\n";
+    out << "   next: " << p.JumpNextIndex
+        << (p.CloseDialog ? " (the dialog closes here)" : p.HasMenu() && !p.SkipPhrase ? " (the menu decides)" : "")
+        << "\n";
+    std::string flags;
+    for (const auto& [set, label] : {std::pair{p.CloseDialog, "CloseDialog"}, std::pair{p.CompliteDialog, "CompliteDialog"},
+                                     std::pair{p.SkipPhrase, "SkipPhrase"}}) {
+      if (set) flags += flags.empty() ? label : std::string(", ") + label;
+    }
+    if (!flags.empty()) out << "   flags: " << flags << "\n";
+    if (p.Menu) {
+      if (!p.HasMenu()) out << "   (a menu of one choice is not shown)\n";
+      for (std::size_t c = 0; c < p.Menu->size(); ++c) {
+        const auto& choice = (*p.Menu)[c];
+        out << "   choice " << c << ": ";
+        if (choice.IsGem()) {
+          out << "GEM (gem button)";
+        } else {
+          out << Quoted(choice.ChoiceRus) << " | " << Quoted(choice.ChoiceEng) << " | " << Quoted(choice.ChoicePor);
+        }
+        out << " -> " << choice.JumpNextIndex << "\n";
+      }
+    }
+    if (p.VrblIf) {
+      for (std::size_t c = 0; c < p.VrblIf->size(); ++c) {
+        out << "   if " << c << ": ";
+        PrintConditions((*p.VrblIf)[c].VrblEdit, out);
+        out << " -> " << (*p.VrblIf)[c].JumpNextIndex << "\n";
+      }
+    }
+    if (p.VrblEdit) {
+      for (std::size_t c = 0; c < p.VrblEdit->size(); ++c) {
+        const auto& edit = (*p.VrblEdit)[c];
+        out << "   edit " << c << ": " << tool_text::ValueLabel(edit.Get) << " := " << Quoted(edit.Set) << "\n";
+      }
+    }
+  }
+}
+
+std::string DialogToolHelp() {
+  return R"(usage: velgrad-dialog FILE COMMAND [ARGS]
+
+Edits one dialog file (assets/data/dialogs/NAME.json). Every edit renumbers
+the jumps the way the editor does: a jump follows its phrase, found by its
+Russian text, and a jump to a removed phrase goes to phrase 0. Phrases that
+share a Russian text count as one, so give each phrase its own TextRus.
+The file is written back in the game's format, through a temporary file, and
+only when the command succeeded.
+
+commands:
+  add-phrase [--rus TEXT] [--eng TEXT] [--por TEXT]
+                            append a phrase; when FILE does not exist yet,
+                            a new dialog is created with that one phrase
+  remove-phrase INDEX       remove the phrase
+  swap-phrase INDEX =>|<=   exchange the phrase with the next (=>) or the
+                            previous (<=) one; quote the arrow ('=>'), or
+                            the shell takes > and < for redirections
+  add-menu INDEX            append an empty choice to the phrase's menu
+  remove-menu INDEX CHOICE  remove a choice; when one is left, the menu goes
+  add-if INDEX              append an empty conditional jump
+  add-edit INDEX            append an empty story-variable assignment
+  show                      list the phrases; writes nothing
+
+Phrases and choices are numbered from 0. Errors print one line and exit
+with 2, leaving the file as it was.
+)";
+}
+
+int RunDialogTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if ((!args.empty() && IsHelp(args[0])) || (args.size() > 1 && IsHelp(args[1]))) {
+    out << DialogToolHelp();
+    return kDialogToolOk;
+  }
+  try {
+    if (args.size() < 2) throw UsageError("usage: velgrad-dialog FILE COMMAND [ARGS] (see --help)");
+    Request request{args[0], args[1], {args.begin() + 2, args.end()}};
+    if (request.command == "show") {
+      ExpectArgs(request, 0, "no arguments");
+      PrintListing(LoadOrThrow(request.file), out);
+      return kDialogToolOk;
+    }
+    for (const CommandEntry& command : Commands()) {
+      if (request.command == command.name) {
+        const std::string done = command.run(request);  // nothing is printed for a failed edit
+        out << request.file.string() << ": " << done << "\n";
+        return kDialogToolOk;
+      }
+    }
+    throw UsageError("unknown command " + Quoted(request.command) + " (see --help)");
+  } catch (const UsageError& e) {
+    err << "velgrad-dialog: " << e.what() << "\n";
+    return kDialogToolError;
+  }
+}

@@ -1,0 +1,35 @@
+#include "lint/Lint.h"
+
+#include "lint/DialogChecks.h"
+#include "lint/RosterChecks.h"
+
+const std::vector<LintCheck>& LintChecks() {
+  static const std::vector<LintCheck> checks = {
+      {"roster fields", CheckRosterFields},
+      {"roster entries", CheckRosterEntries},
+      {"roster sprites", CheckRosterSprites},
+      {"dialogs",
+       [](const AssetTree& tree, Report& report) {
+         for (const DialogFile& dialog : tree.dialogs) {
+           for (const NamedDialogCheck& check : DialogChecks()) check.check(tree, dialog, report);
+         }
+       }},
+      {"dialog names", CheckDialogNames},
+  };
+  return checks;
+}
+
+LintResult RunLint(const std::filesystem::path& assets) {
+  LintResult result;
+  const AssetTree tree = LoadAssetTree(assets, result.report);
+  for (const LintCheck& check : LintChecks()) check.run(tree, result.report);
+  result.report.SortByFile();
+  result.dialogs = tree.dialogFiles;
+  result.characters = tree.roster.roster ? tree.roster.roster->Characters.size() : 0;
+  return result;
+}
+
+std::string LintSummary(const LintResult& result) {
+  return "checked " + std::to_string(result.dialogs) + " dialogs, " + std::to_string(result.characters) +
+         " characters";
+}
