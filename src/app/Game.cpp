@@ -49,6 +49,7 @@ Game::Game(const Options& options) {
                                              options.offline);
   assetsDir_ = options.assetsDir.empty() ? ResolveAssetsDir("") : options.assetsDir;
   SetWindowSize(options.windowSize);
+  turnsWithOrientation_ = !options.window;
   Platform::Install(storage_.get(), device_.get());
   if (options.freshProcess) ResetProcessState();
   SceneManager::Reset();
@@ -70,6 +71,7 @@ void Game::SetWindowSize(glm::ivec2 size) {
 }
 
 void Game::FollowOrientation() {
+  if (!turnsWithOrientation_) return;
   // The headless window turns like the real one when the game asks for
   // portrait (the arcade) or landscape (the novel).
   const bool portrait = device_->Orientation() == ScreenOrientation::Portrait;

@@ -29,6 +29,7 @@ class Game {
     // fresh process would have.
     bool freshProcess = false;
     glm::ivec2 windowSize{1280, 720};  // the headless window; turned by orientation requests
+    bool window = false;               // a real window turns itself (see WindowLoop)
   };
 
   static constexpr float kFixedStep = 1.0f / 60.0f;
@@ -69,6 +70,7 @@ class Game {
   std::filesystem::path assetsDir_;
   UiSystem ui_{nullptr};
   glm::ivec2 windowSize_{1280, 720};
+  bool turnsWithOrientation_ = true;
   std::vector<InputEvent> pendingInput_;
   bool quit_ = false;
   std::uint64_t frames_ = 0;  // across scene loads, unlike a scene's own clock

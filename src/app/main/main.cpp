@@ -1,5 +1,5 @@
-// velgrad: the game. With --headless --script FILE it plays a script against
-// the real game without a window, as tests and authors do.
+// velgrad: the game. It opens a window, or with --headless --script FILE
+// plays a script against the real game without one, as tests and authors do.
 #include <CLI/CLI.hpp>
 
 #include <fstream>
@@ -8,10 +8,24 @@
 
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowLoop.h"
+#include "engine/audio/AudioSource.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace {
 
-int RunHeadless(const Game::Options& options, const std::string& scriptPath) {
+bool ParseSize(const std::string& text, glm::ivec2& size) {
+  int w = 0, h = 0;
+  char x = 0;
+  std::istringstream in(text);
+  if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+  size = {w, h};
+  return true;
+}
+
+int RunHeadless(Game::Options options, const std::string& scriptPath) {
   std::ifstream in(scriptPath);
   if (!in) {
     std::cerr << "velgrad: cannot read the script " << scriptPath << '\n';
@@ -19,9 +33,46 @@ int RunHeadless(const Game::Options& options, const std::string& scriptPath) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  Game game(options);
-  ScriptRunner runner(game, scriptPath, std::cout, std::cerr);
-  return runner.Run(text.str());
+  // The same drawing and sound code as the window, into a picture and a
+  // silent device: screenshots show what a player sees.
+  auto audio = SdlAudio::Open(options.assetsDir, true);
+  AudioSource::SetDevice(audio.get());
+  auto renderer = SdlRenderer::Offscreen(options.windowSize.x, options.windowSize.y, options.assetsDir);
+  int code = ScriptRunner::kScriptError;
+  {
+    Game game(options);
+    game.SetRenderer(renderer.get());
+    ScriptRunner runner(game, scriptPath, std::cout, std::cerr);
+    code = runner.Run(text.str());
+  }
+  AudioSource::SetDevice(nullptr);
+  return code;
+}
+
+int RunWindow(Game::Options options) {
+  std::string error;
+  auto window = SdlWindow::Open(false, &error);
+  if (!window) {
+    std::cerr << error << '\n';
+    return ScriptRunner::kScriptError;
+  }
+  auto renderer = window->CreateRenderer(options.assetsDir);
+  if (!renderer) {
+    std::cerr << "velgrad: cannot draw into the window; use --headless --script FILE to run without one\n";
+    return ScriptRunner::kScriptError;
+  }
+  auto audio = SdlAudio::Open(options.assetsDir, false);
+  AudioSource::SetDevice(audio.get());
+  options.window = true;
+  options.windowSize = window->size();
+  int code = 0;
+  {
+    Game game(options);
+    code = WindowLoop(game, *window, *renderer).Run();
+  }
+  AudioSource::SetDevice(nullptr);
+  renderer.reset();  // before its window
+  return code;
 }
 
 }  // namespace
@@ -30,11 +81,12 @@ int main(int argc, char** argv) {
   CLI::App app{"Velgrad: an illustrated story adventure"};
   bool headless = false;
   bool offline = false;
-  std::string dataDir, assetsDir, script;
+  std::string dataDir, assetsDir, script, windowSize = "1280x720";
   app.add_flag("--headless", headless, "run without a window (needs --script)");
   app.add_option("--script", script, "play this script of runner commands")->check(CLI::ExistingFile);
   app.add_option("--data-dir", dataDir, "where Save.json, SaveT.json and log.txt are kept");
   app.add_option("--assets", assetsDir, "the data and pictures to load")->check(CLI::ExistingDirectory);
+  app.add_option("--window", windowSize, "size of the headless window, WxH (default 1280x720)");
   app.add_flag("--offline", offline, "behave as if the internet could not be reached");
   try {
     app.parse(argc, argv);
@@ -47,6 +99,10 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir;
   options.assetsDir = ResolveAssetsDir(assetsDir);
   options.offline = offline;
+  if (!ParseSize(windowSize, options.windowSize)) {
+    std::cerr << "velgrad: --window takes WIDTHxHEIGHT, e.g. 1280x720\n";
+    return ScriptRunner::kScriptError;
+  }
 
   if (headless) {
     if (script.empty()) {
@@ -55,6 +111,9 @@ int main(int argc, char** argv) {
     }
     return RunHeadless(options, script);
   }
-  std::cerr << "velgrad: this build has no window yet; run it with --headless --script FILE\n";
-  return ScriptRunner::kScriptError;
+  if (!script.empty()) {
+    std::cerr << "velgrad: --script runs only with --headless\n";
+    return ScriptRunner::kScriptError;
+  }
+  return RunWindow(options);
 }

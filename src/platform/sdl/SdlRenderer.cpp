@@ -1,0 +1,487 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Debug.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlSprites.h"
+#include "platform/sdl/SdlText.h"
+
+namespace {
+
+// A raster larger than this on either side is drawn at this size and
+// scaled; 4096 covers a full 4K window and keeps one texture under 64 MB.
+constexpr int kLargestTexture = 4096;
+
+Uint8 Channel(float c) {
+  if (!(c > 0.0f)) return 0;  // also NaN
+  if (c >= 1.0f) return 255;
+  return static_cast<Uint8>(std::lround(c * 255.0f));
+}
+
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+int Pixel(float v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::lround(std::clamp(v, -1.0e7f, 1.0e7f)));
+}
+
+void Tint(SDL_Texture* texture, const Color& color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+int SDLCALL WatchDeviceReset(void* lost, SDL_Event* event) {
+  if (event->type == SDL_RENDER_DEVICE_RESET) static_cast<std::atomic<bool>*>(lost)->store(true);
+  return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Making one
+
+SdlRenderer::FontFiles SdlRenderer::FontFiles::DejaVuSans() {
+  const std::filesystem::path dir = "/usr/share/fonts/truetype/dejavu";
+  return {dir / "DejaVuSans.ttf", dir / "DejaVuSans-Bold.ttf"};
+}
+
+SdlRenderer::SdlRenderer(std::filesystem::path assetsDir, FontFiles fonts)
+    : context_(SdlContext::Images | SdlContext::Text), assetsDir_(std::move(assetsDir)), fonts_(std::move(fonts)) {}
+
+SdlRenderer::~SdlRenderer() {
+  if (window_ != nullptr) SDL_DelEventWatch(WatchDeviceReset, &texturesLost_);
+  text_.reset();
+  sprites_.reset();
+  if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+  DropOffscreen();
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, std::filesystem::path assetsDir,
+                                                    FontFiles fonts) {
+  std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(std::move(assetsDir), std::move(fonts)));
+  if (!renderer->context_.ok()) {
+    Debug::LogError("offscreen renderer: " + renderer->context_.error());
+    return nullptr;
+  }
+  if (!renderer->MakeOffscreen(width, height)) return nullptr;
+  return renderer;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::filesystem::path assetsDir,
+                                                    FontFiles fonts) {
+  std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(std::move(assetsDir), std::move(fonts)));
+  if (!renderer->context_.ok()) {
+    Debug::LogError("window renderer: " + renderer->context_.error());
+    return nullptr;
+  }
+  constexpr Uint32 kWanted = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+  renderer->renderer_ = SDL_CreateRenderer(window, -1, kWanted);
+  if (renderer->renderer_ == nullptr) {
+    Debug::Log(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    renderer->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (renderer->renderer_ == nullptr) {
+    Debug::LogError(std::string("cannot draw into the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  renderer->window_ = window;
+  SDL_AddEventWatch(WatchDeviceReset, &renderer->texturesLost_);
+  SDL_GetRendererOutputSize(renderer->renderer_, &renderer->width_, &renderer->height_);
+  if (!renderer->MakeCaches()) return nullptr;
+  return renderer;
+}
+
+bool SdlRenderer::MakeOffscreen(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Debug::LogError("offscreen renderer: size " + std::to_string(width) + "x" + std::to_string(height) +
+                    " has no pixels");
+    return false;
+  }
+  // ARGB8888 rather than byte-order RGBA: SDL's software blitters are tuned
+  // for it and blend into it about twice as fast. The PNG writer converts.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_ == nullptr) {
+    Debug::LogError(std::string("offscreen renderer: ") + SDL_GetError());
+    DropOffscreen();
+    return false;
+  }
+  width_ = width;
+  height_ = height;
+  return MakeCaches();
+}
+
+void SdlRenderer::DropOffscreen() {
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
+}
+
+bool SdlRenderer::MakeCaches() {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  int largest = kLargestTexture;
+  if (info.max_texture_width > 0) largest = std::min(largest, info.max_texture_width);
+  if (info.max_texture_height > 0) largest = std::min(largest, info.max_texture_height);
+  sprites_ = std::make_unique<SdlSprites>(renderer_, assetsDir_ / "pictures", largest);
+  text_ = SdlText::Open(renderer_, {fonts_.regular, fonts_.bold});
+  if (!text_) return false;
+  SetCacheLimits(limits_);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Frames
+
+void SdlRenderer::BeginFrame(int width, int height, Color clear) {
+  assert(!inFrame_ && "BeginFrame inside a frame: end each frame with EndFrame");
+  if (texturesLost_.exchange(false)) {
+    // Every texture of the old device is gone; the caches make them again.
+    Debug::Log("graphics device reset; redrawing pictures and text");
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    text_.reset();
+    sprites_.reset();
+    if (!MakeCaches()) return;
+  }
+  if (window_ != nullptr) {
+    PrepareWindowFrame();
+  } else if ((width != width_ || height != height_) && width > 0 && height > 0) {
+    text_.reset();
+    sprites_.reset();
+    DropOffscreen();
+    if (!MakeOffscreen(width, height)) return;
+  }
+  if (renderer_ == nullptr || !text_) return;
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+  inFrame_ = true;
+}
+
+void SdlRenderer::PrepareWindowFrame() {
+  SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  int w = 0, h = 0;
+  if (frame_ != nullptr) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+  if (frame_ == nullptr || w != width_ || h != height_) {
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    // Without a frame texture the frame goes straight to the window; only
+    // screenshots are lost.
+    if (frame_ == nullptr) Debug::LogWarning(std::string("window screenshots unavailable: ") + SDL_GetError());
+  }
+  SDL_SetRenderTarget(renderer_, frame_);
+}
+
+void SdlRenderer::EndFrame() {
+  assert(inFrame_ && "EndFrame without BeginFrame");
+  if (!inFrame_) return;
+  assert(clips_.empty() && "a PushClip in this frame has no PopClip");
+  clips_.clear();
+  inFrame_ = false;
+  if (window_ == nullptr) {
+    SDL_RenderFlush(renderer_);
+    return;
+  }
+  if (frame_ != nullptr) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+namespace {
+
+SDL_Rect Snap(const PixelRect& r) {
+  const int x0 = Pixel(r.x), y0 = Pixel(r.y);
+  return {x0, y0, std::max(0, Pixel(r.x + r.w) - x0), std::max(0, Pixel(r.y + r.h) - y0)};
+}
+
+}  // namespace
+
+void SdlRenderer::FillRect(const PixelRect& rect, Color color) {
+  assert(inFrame_ && "draw between BeginFrame and EndFrame");
+  const SDL_Rect dst = Snap(rect);
+  const SDL_Color c = ToSdl(color);
+  if (!inFrame_ || dst.w == 0 || dst.h == 0 || c.a == 0 || ClippedAway()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer_, &dst);
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
+  assert(inFrame_ && "draw between BeginFrame and EndFrame");
+  const SDL_Rect dst = Snap(draw.rect);
+  const float amount = draw.filled ? std::clamp(draw.fillAmount, 0.0f, 1.0f) : 1.0f;
+  if (!inFrame_ || dst.w == 0 || dst.h == 0 || !(amount > 0.0f) || ClippedAway()) return;
+  const SdlSprites::Texture* picture = sprites_->Find(draw.sprite, dst.w, dst.h);
+  if (picture == nullptr) return;
+  SDL_Texture* texture = picture->texture.get();
+  const bool copy = picture->opaque && ToSdl(draw.color).a == 255;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (amount >= 1.0f) {
+    Tint(texture, draw.color);
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    return;
+  }
+  const IntRect rect{dst.x, dst.y, dst.w, dst.h};
+  switch (draw.fillMethod) {
+    case FillMethod::Horizontal:
+    case FillMethod::Vertical:
+      Tint(texture, draw.color);
+      DrawCut(texture, picture->width, picture->height, rect, draw, amount);
+      break;
+    case FillMethod::Radial360: DrawRadial(texture, rect, draw, amount); break;
+  }
+}
+
+void SdlRenderer::DrawText(const TextRun& run) {
+  assert(inFrame_ && "draw between BeginFrame and EndFrame");
+  if (!inFrame_ || run.text.empty() || Channel(run.color.a) == 0 || ClippedAway()) return;
+  const SdlText::Line* line = text_->Render(run.text, SdlText::PixelSize(run.size), run.bold);
+  if (line == nullptr) return;
+  // The line is drawn at its own size, never scaled: TextWidth promises
+  // exactly this width.
+  const SDL_Rect dst{Pixel(run.x), Pixel(run.y), line->width, line->height};
+  Tint(line->texture.get(), run.color);
+  SDL_RenderCopy(renderer_, line->texture.get(), nullptr, &dst);
+}
+
+void SdlRenderer::DrawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  assert(inFrame_ && "draw between BeginFrame and EndFrame");
+  assert(indices.size() % 3 == 0 && "DrawTriangles takes three indices per triangle");
+  assert(std::all_of(indices.begin(), indices.end(),
+                     [&](int i) { return i >= 0 && static_cast<size_t>(i) < vertices.size(); }) &&
+         "a triangle index points past the vertices");
+  if (!inFrame_ || indices.size() < 3 || ClippedAway()) return;
+  std::vector<SDL_Vertex> corners(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    corners[i].position = {vertices[i].position.x, vertices[i].position.y};
+    corners[i].color = ToSdl(vertices[i].color);
+    corners[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const int count = static_cast<int>(indices.size() - indices.size() % 3);
+  if (SDL_RenderGeometry(renderer_, nullptr, corners.data(), static_cast<int>(corners.size()), indices.data(),
+                         count) != 0) {
+    static bool logged = false;
+    if (!logged) Debug::LogWarning(std::string("cannot draw triangles: ") + SDL_GetError());
+    logged = true;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Filled images
+
+void SdlRenderer::DrawCut(SDL_Texture* texture, int textureW, int textureH, IntRect dst, const SpriteDraw& draw,
+                          float amount) {
+  const bool horizontal = draw.fillMethod == FillMethod::Horizontal;
+  // Origin 1 is the right (horizontal) or the top (vertical) edge; in pixel
+  // rows the top is the low end, so "from the far end" means right or bottom.
+  const bool fromFarEnd = horizontal ? draw.fillOrigin == 1 : draw.fillOrigin != 1;
+  const int full = horizontal ? dst.w : dst.h;
+  const int textureFull = horizontal ? textureW : textureH;
+  const int shown = Pixel(full * amount);
+  if (shown <= 0) return;
+  // The picture is usually rasterised at the rect's size, so the cut is the
+  // same number of pixels on both sides; a PNG cuts proportionally.
+  const int textureShown = textureFull == full ? shown
+                                               : std::clamp(Pixel(textureFull * static_cast<float>(shown) / full),
+                                                            1, textureFull);
+  SDL_Rect src{0, 0, textureW, textureH};
+  SDL_Rect out{dst.x, dst.y, dst.w, dst.h};
+  int& srcStart = horizontal ? src.x : src.y;
+  int& srcSize = horizontal ? src.w : src.h;
+  int& outStart = horizontal ? out.x : out.y;
+  int& outSize = horizontal ? out.w : out.h;
+  if (fromFarEnd) {
+    srcStart = textureFull - textureShown;
+    outStart += full - shown;
+  }
+  srcSize = textureShown;
+  outSize = shown;
+  SDL_RenderCopy(renderer_, texture, &src, &out);
+}
+
+namespace {
+
+// Where a ray from the centre at `angle` leaves the square [-1, 1]^2. The fill
+// turns in the picture's own proportions, so a quarter fill always ends at a
+// corner of the rect, however wide it is.
+glm::vec2 SquareEdge(float angle) {
+  const glm::vec2 d(std::cos(angle), std::sin(angle));
+  return d / std::max(std::abs(d.x), std::abs(d.y));
+}
+
+}  // namespace
+
+void SdlRenderer::DrawRadial(SDL_Texture* texture, IntRect dst, const SpriteDraw& draw, float amount) {
+  constexpr float kPi = std::numbers::pi_v<float>;
+  // Screen angles grow clockwise (y points down): 0 right, pi/2 bottom.
+  constexpr std::array<float, 4> kStart = {kPi / 2, 0.0f, -kPi / 2, kPi};  // bottom, right, top, left
+  const float start = kStart[static_cast<size_t>(draw.fillOrigin) & 3u];
+  const float direction = draw.fillClockwise ? 1.0f : -1.0f;
+  const float sweep = amount * 2.0f * kPi;
+
+  // The outline of the filled part: the start ray, the corners passed, the end ray.
+  std::vector<glm::vec2> edge{SquareEdge(start)};
+  for (int corner = 0; corner < 8; ++corner) {
+    // Corners lie at odd multiples of pi/4 from the start's axis.
+    const float along = kPi / 4 + corner * kPi / 2;
+    if (along >= sweep) break;
+    edge.push_back(SquareEdge(start + direction * along));
+  }
+  edge.push_back(SquareEdge(start + direction * sweep));
+
+  const SDL_Color tint = ToSdl(draw.color);
+  auto corner = [&](glm::vec2 p) {
+    const glm::vec2 uv = (p + 1.0f) * 0.5f;
+    return SDL_Vertex{{dst.x + uv.x * dst.w, dst.y + uv.y * dst.h}, tint, {uv.x, uv.y}};
+  };
+  std::vector<SDL_Vertex> fan{corner({0.0f, 0.0f})};
+  std::vector<int> indices;
+  for (size_t i = 0; i < edge.size(); ++i) {
+    fan.push_back(corner(edge[i]));
+    if (i > 0) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  }
+  // The tint rides on the vertex colours; a colour mod on top would apply it twice.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+// ---------------------------------------------------------------------------
+// Clipping
+
+void SdlRenderer::PushClip(const PixelRect& rect) {
+  const SDL_Rect r = Snap(rect);
+  const IntRect below = clips_.empty() ? IntRect{0, 0, width_, height_} : clips_.back();
+  const int x0 = std::max(r.x, below.x), y0 = std::max(r.y, below.y);
+  const int x1 = std::min(r.x + r.w, below.x + below.w), y1 = std::min(r.y + r.h, below.y + below.h);
+  clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  assert(!clips_.empty() && "PopClip without a matching PushClip");
+  if (clips_.empty()) return;
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+  if (renderer_ == nullptr) return;
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // An empty clip is not handed to SDL (it would read as "no clip" in some
+  // back ends); drawing checks ClippedAway instead.
+  if (ClippedAway()) return;
+  const SDL_Rect r{clips_.back().x, clips_.back().y, clips_.back().w, clips_.back().h};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlRenderer::ClippedAway() const {
+  return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+}
+
+// ---------------------------------------------------------------------------
+// Measuring
+
+std::optional<glm::vec2> SdlRenderer::SpriteSize(const std::string& sprite) {
+  return sprites_ ? sprites_->Size(sprite) : std::nullopt;
+}
+
+float SdlRenderer::TextWidth(std::string_view utf8, float size, bool bold) {
+  return text_ ? static_cast<float>(text_->Width(utf8, SdlText::PixelSize(size), bold)) : 0.0f;
+}
+
+LineMetrics SdlRenderer::Metrics(float size) {
+  return text_ ? text_->Metrics(SdlText::PixelSize(size)) : LineMetrics{};
+}
+
+// ---------------------------------------------------------------------------
+// Screenshots
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+  if (inFrame_) {
+    Debug::LogWarning("screenshot " + file.string() + " asked for during a frame; take it after EndFrame");
+    return false;
+  }
+  if (renderer_ == nullptr) return false;
+  SDL_Surface* picture = surface_;
+  SurfacePtr readBack;
+  if (window_ != nullptr) {
+    if (frame_ == nullptr) {
+      Debug::LogWarning("screenshot " + file.string() + ": no finished frame to read back");
+      return false;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+    readBack.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetRenderTarget(renderer_, frame_);
+    const int rc = readBack ? SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, readBack->pixels,
+                                                   readBack->pitch)
+                            : -1;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (rc != 0) {
+      Debug::LogWarning("screenshot " + file.string() + ": " + SDL_GetError());
+      return false;
+    }
+    picture = readBack.get();
+  } else {
+    SDL_RenderFlush(renderer_);
+  }
+  if (IMG_SavePNG(picture, file.string().c_str()) != 0) {
+    Debug::LogWarning("screenshot " + file.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Caches
+
+void SdlRenderer::SetCacheLimits(const CacheLimits& limits) {
+  limits_ = limits;
+  if (sprites_) sprites_->SetLimits({limits.sprites, limits.spriteBytes});
+  if (text_) text_->SetLimits({limits.textLines, limits.textBytes});
+}
+
+SdlRenderer::CacheStats SdlRenderer::cacheStats() const {
+  CacheStats stats;
+  if (sprites_) {
+    const SdlSprites::Stats s = sprites_->stats();
+    stats.sprites = s.entries;
+    stats.spriteBytes = s.bytes;
+    stats.spritesRasterised = s.rasterised;
+    stats.spriteEvictions = s.evictions;
+  }
+  if (text_) {
+    const SdlText::Stats t = text_->stats();
+    stats.textLines = t.entries;
+    stats.textBytes = t.bytes;
+    stats.textRendered = t.rendered;
+    stats.textEvictions = t.evictions;
+  }
+  return stats;
+}

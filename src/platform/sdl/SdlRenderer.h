@@ -1,0 +1,112 @@
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/Renderer.h"
+#include "platform/sdl/SdlContext.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+class SdlSprites;
+class SdlText;
+
+// The Renderer on SDL's 2D renderer, for the window and for offscreen
+// pictures alike: the same code draws what a player sees and what a headless
+// run saves as a screenshot.
+//
+// Coordinates are output pixels (drawable pixels on a HiDPI window). Rects
+// are snapped to whole pixels edge by edge, so neighbouring widgets meet
+// without gaps or overlaps and pictures are drawn pixel for pixel.
+class SdlRenderer : public Renderer {
+ public:
+  struct FontFiles {
+    std::filesystem::path regular, bold;
+    static FontFiles DejaVuSans();  // the Debian fonts-dejavu-core files
+  };
+  struct CacheLimits {
+    size_t sprites = 256;  // rasterised pictures, one per (name, pixel size)
+    size_t spriteBytes = size_t{256} << 20;
+    size_t textLines = 1024;  // rendered lines, one per (text, pixel size, bold)
+    size_t textBytes = size_t{64} << 20;
+  };
+  struct CacheStats {
+    size_t sprites = 0, spriteBytes = 0, spritesRasterised = 0, spriteEvictions = 0;
+    size_t textLines = 0, textBytes = 0, textRendered = 0, textEvictions = 0;
+  };
+
+  // Draws into a width x height RGBA picture with SDL's software renderer.
+  // Needs no display: SDL video is not started. Pictures come from
+  // assetsDir/pictures. Null (with a log line) when it cannot be set up.
+  static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, std::filesystem::path assetsDir,
+                                                FontFiles fonts = FontFiles::DejaVuSans());
+  // Draws into the window with vsync (a software renderer when there is no
+  // accelerated one). Destroy it before the window.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, std::filesystem::path assetsDir,
+                                                FontFiles fonts = FontFiles::DejaVuSans());
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Offscreen: a new size makes a new picture (and drops the caches).
+  // Window: the size is the window's drawable size, whatever is passed.
+  void BeginFrame(int width, int height, Color clear) override;
+  void EndFrame() override;
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+
+  void FillRect(const PixelRect& rect, Color color) override;
+  void DrawSprite(const SpriteDraw& draw) override;
+  void DrawText(const TextRun& run) override;
+  void DrawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
+  void PushClip(const PixelRect& rect) override;
+  void PopClip() override;
+
+  std::optional<glm::vec2> SpriteSize(const std::string& sprite) override;
+  float TextWidth(std::string_view utf8, float size, bool bold) override;
+  LineMetrics Metrics(float size) override;
+
+  // Between frames only: during a frame there is no finished frame to save.
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+
+  void SetCacheLimits(const CacheLimits& limits);
+  CacheStats cacheStats() const;
+
+ private:
+  struct IntRect {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+
+  SdlRenderer(std::filesystem::path assetsDir, FontFiles fonts);
+  bool MakeOffscreen(int width, int height);
+  bool MakeCaches();
+  void DropOffscreen();
+  void PrepareWindowFrame();
+  void ApplyClip();
+  bool ClippedAway() const;
+  void DrawCut(SDL_Texture* texture, int textureW, int textureH, IntRect dst, const SpriteDraw& draw, float amount);
+  void DrawRadial(SDL_Texture* texture, IntRect dst, const SpriteDraw& draw, float amount);
+
+  // Declared first so that SDL_image and SDL_ttf outlive every texture and font.
+  SdlContext context_;
+  std::filesystem::path assetsDir_;
+  FontFiles fonts_;
+  CacheLimits limits_;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // offscreen picture
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;  // window: the frame is drawn here so it can be read back after it is shown
+  std::unique_ptr<SdlSprites> sprites_;
+  std::unique_ptr<SdlText> text_;
+  // Set from an SDL event watch when the graphics device lost its textures.
+  std::atomic<bool> texturesLost_{false};
+
+  int width_ = 0, height_ = 0;
+  bool inFrame_ = false;
+  std::vector<IntRect> clips_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Window.h"
+#include "platform/sdl/SdlContext.h"
+
+struct SDL_Window;
+union SDL_Event;
+class SdlRenderer;
+
+// The game's desktop window: resizable, HiDPI aware, landscape 1280x720 or
+// portrait 720x1280 (made smaller, in the same proportions, on a screen too
+// small for that). Pointer positions are drawable pixels, the space the
+// renderer draws in.
+class SdlWindow : public Window {
+ public:
+  // Null when there is no display to open a window on; `error` (when given)
+  // receives the one-line message the game prints before it exits.
+  static std::unique_ptr<SdlWindow> Open(bool portrait, std::string* error = nullptr);
+  // "velgrad: cannot open a window (<reason>); use --headless --script FILE to run without one"
+  static std::string OpenFailureMessage(std::string_view reason);
+
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  std::vector<InputEvent> PollEvents() override;
+  void WaitForEvent(double seconds) override;
+  glm::ivec2 size() const override;
+  void SetFullscreen(bool fullscreen) override;
+  bool fullscreen() const override;
+  void SetPortrait(bool portrait) override;
+  bool portrait() const { return portrait_; }
+
+  // The renderer for this window (destroy it before the window).
+  std::unique_ptr<SdlRenderer> CreateRenderer(const std::filesystem::path& assetsDir);
+  SDL_Window* handle() const { return window_; }
+
+  // A position in window coordinates as drawable pixels: on a HiDPI screen
+  // the two differ by the display's scale.
+  static glm::vec2 ToDrawable(glm::vec2 position, glm::ivec2 windowSize, glm::ivec2 drawableSize);
+
+ private:
+  explicit SdlWindow(bool portrait);
+  void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
+  void TranslateWindowEvent(const SDL_Event& event, std::vector<InputEvent>& out);
+  glm::vec2 Pointer(int x, int y) const;
+  void Resize(bool portrait);
+
+  SdlContext context_;  // first, so video outlives the window
+  SDL_Window* window_ = nullptr;
+  bool portrait_ = false;
+  // Events that WaitForEvent took off SDL's queue, for the next PollEvents.
+  std::vector<InputEvent> waited_;
+  // The touch that acts as the pointer; other fingers are ignored.
+  std::int64_t pointerFinger_ = -1;
+  bool fingerDown_ = false;
+};

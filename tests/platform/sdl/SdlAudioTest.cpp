@@ -1,0 +1,136 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+
+namespace {
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Debug::ClearLines();
+    assets.WriteWav("tone", 0.5, 22050, 1, 16);
+    audio = SdlAudio::Open(assets.dir(), true);
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(audio->silent());
+  }
+  TestAssets assets;
+  std::unique_ptr<SdlAudio> audio;
+};
+
+struct WavCase {
+  double seconds;
+  int rate, channels, bits;
+};
+
+// The length comes from the decoded clip, whatever format it was written in
+// (the mixer converts it to its own on loading).
+TEST_F(AudioTest, ClipLengthIsTheDecodedLength) {
+  const WavCase cases[] = {{0.5, 22050, 1, 16}, {0.25, 44100, 2, 16}, {1.5, 8000, 1, 8}, {0.1, 48000, 2, 16}};
+  for (const WavCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.seconds << " s " << c.rate << " Hz " << c.channels << " ch " << c.bits
+                                      << " bit");
+    const std::string name = "clip-" + std::to_string(c.rate) + "-" + std::to_string(c.channels) + "-" +
+                             std::to_string(c.bits);
+    assets.WriteWav(name, c.seconds, c.rate, c.channels, c.bits);
+    const int clip = audio->LoadClip(name);
+    ASSERT_GE(clip, 0);
+    EXPECT_NEAR(audio->ClipLength(clip), c.seconds, 1e-3);
+  }
+  EXPECT_NEAR(audio->ClipLength(audio->LoadClip("tone")), 0.5, 1e-3);
+}
+
+TEST_F(AudioTest, ClipsAreLoadedOnceAndMissingOnesLoggedOnce) {
+  const int tone = audio->LoadClip("tone");
+  EXPECT_EQ(audio->LoadClip("tone"), tone);
+  EXPECT_EQ(audio->LoadClip("no-such-clip"), -1);
+  EXPECT_EQ(audio->LoadClip("no-such-clip"), -1);
+  EXPECT_EQ(CountLogLines("no-such-clip"), 1u);
+  std::ofstream(assets.file("audio/garbage.wav")) << "this is not a sound";
+  EXPECT_EQ(audio->LoadClip("garbage"), -1);
+  EXPECT_EQ(CountLogLines("'garbage'"), 1u);
+  EXPECT_EQ(audio->ClipLength(-1), 0.0f);
+  EXPECT_EQ(audio->ClipLength(99), 0.0f);
+}
+
+// Music has its own channel: its volume is the music gain exactly, and no
+// sound is ever started on it.
+TEST_F(AudioTest, MusicPlaysOnItsOwnChannel) {
+  // Long enough that every sound is still playing when the test looks.
+  assets.WriteWav("long", 5.0, 22050, 1, 16);
+  const int tone = audio->LoadClip("long");
+  audio->PlayMusic(tone, true, 0.5f);
+  EXPECT_TRUE(audio->MusicPlaying());
+  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), 64);
+  audio->SetMusicGain(0.25f);
+  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), 32);
+  std::vector<int> channels;
+  for (int i = 0; i < SdlAudio::kChannels - 1; ++i) channels.push_back(audio->PlaySound(tone, 1.0f));
+  for (int channel : channels) {
+    EXPECT_GT(channel, SdlAudio::kMusicChannel);
+    EXPECT_LT(channel, SdlAudio::kChannels);
+    EXPECT_EQ(std::count(channels.begin(), channels.end(), channel), 1) << "channel " << channel << " twice";
+  }
+  EXPECT_EQ(audio->PlaySound(tone, 1.0f), -1) << "every sound channel is busy";
+  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), 32) << "sounds left the music alone";
+  audio->StopSound(SdlAudio::kMusicChannel);  // not a sound channel
+  EXPECT_TRUE(audio->MusicPlaying());
+  audio->StopMusic();
+  EXPECT_FALSE(audio->MusicPlaying());
+  EXPECT_NE(Mix_Playing(channels[0]), 0);
+  audio->StopSound(channels[0]);
+  EXPECT_EQ(Mix_Playing(channels[0]), 0);
+}
+
+TEST_F(AudioTest, GainsMapToMixerVolumes) {
+  const int tone = audio->LoadClip("tone");
+  const std::pair<float, int> cases[] = {{0.0f, 0}, {0.01f, 1}, {0.5f, 64}, {1.0f, 128}, {1.5f, 128}, {-0.2f, 0}};
+  for (auto [gain, volume] : cases) {
+    SCOPED_TRACE(gain);
+    const int channel = audio->PlaySound(tone, gain);
+    ASSERT_GT(channel, 0);
+    EXPECT_EQ(Mix_Volume(channel, -1), volume);
+    audio->SetSoundGain(channel, 1.0f - std::clamp(gain, 0.0f, 1.0f));
+    EXPECT_EQ(Mix_Volume(channel, -1), 128 - volume);
+    audio->StopSound(channel);
+    audio->SetMusicGain(gain);
+    EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), volume);
+  }
+}
+
+// No device (no sound card, no server): the game carries on silently with
+// the same clips and lengths.
+TEST(AudioDeviceTest, FailingDeviceFallsBackToSilence) {
+  Debug::ClearLines();
+  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-audio-driver");
+  TestAssets assets;
+  assets.WriteWav("tone", 0.5, 22050, 1, 16);
+  auto audio = SdlAudio::Open(assets.dir(), false);
+  ASSERT_NE(audio, nullptr);
+  EXPECT_TRUE(audio->silent());
+  EXPECT_TRUE(Debug::Contains("playing silent"));
+  const int tone = audio->LoadClip("tone");
+  ASSERT_GE(tone, 0);
+  EXPECT_NEAR(audio->ClipLength(tone), 0.5, 1e-3);
+  audio->PlayMusic(tone, true, 1.0f);
+  EXPECT_TRUE(audio->MusicPlaying());
+}
+
+TEST(AudioDeviceTest, OpensAgainAfterClosing) {
+  TestAssets assets;
+  assets.WriteWav("tone", 0.5, 22050, 1, 16);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    {
+      auto audio = SdlAudio::Open(assets.dir(), true);
+      EXPECT_TRUE(SdlContext::Running(SdlContext::Audio));
+      EXPECT_NEAR(audio->ClipLength(audio->LoadClip("tone")), 0.5, 1e-3);
+    }
+    EXPECT_FALSE(SdlContext::Running(SdlContext::Audio));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  }
+}
+
+}  // namespace
