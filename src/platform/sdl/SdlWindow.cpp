@@ -76,6 +76,17 @@ std::string SdlWindow::OpenFailureMessage(std::string_view reason) {
 
 SdlWindow::SdlWindow(bool portrait) : context_(SdlContext::Video), portrait_(portrait) {}
 
+namespace {
+bool InvisibleDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return true;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked == nullptr || name != asked;
+}
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(bool portrait, std::string* error) {
   // Touches are reported from the finger events; mouse events made from
   // touches are skipped below, and touches made from the mouse are turned off.
@@ -84,6 +95,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(bool portrait, std::string* error) {
   std::string reason;
   if (!window->context_.ok()) {
     reason = window->context_.error();
+  } else if (InvisibleDriver()) {
+    // With no display SDL falls back to drivers that show nothing; a window
+    // no one can see would run for ever. Only an explicit request gets one.
+    reason = std::string("no display (SDL video driver \"") + SDL_GetCurrentVideoDriver() + "\")";
   } else {
     const glm::ivec2 size = FittedSize(nullptr, portrait);
     window->window_ = SDL_CreateWindow("Velgrad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -26,6 +26,17 @@ TEST(WindowOpenTest, NoUsableVideoGivesTheOneLineMessage) {
   EXPECT_EQ(SdlWindow::Open(true, nullptr), nullptr);  // no message wanted: still no crash
 }
 
+TEST(WindowOpenTest, NoDisplayIsRefusedRatherThanAnInvisibleWindow) {
+  // Without a display SDL would fall back to a driver that shows nothing.
+  ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+  ScopedEnv x11("DISPLAY", std::nullopt);
+  ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+  std::string error;
+  EXPECT_EQ(SdlWindow::Open(false, &error), nullptr);
+  EXPECT_NE(error.find("use --headless --script FILE"), std::string::npos) << error;
+  EXPECT_FALSE(SdlContext::Running(SdlContext::Video));
+}
+
 TEST(WindowOpenTest, FailureMessageIsOneLine) {
   EXPECT_EQ(SdlWindow::OpenFailureMessage("No available video device"),
             "velgrad: cannot open a window (No available video device); use --headless --script FILE to run "
