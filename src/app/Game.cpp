@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/Scenes.h"
+#include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Input.h"
@@ -27,6 +28,7 @@ void ResetProcessState() {
   ST::path.clear();
   Vrbl::Vrbls = Vrbl::DefaultList();
   Vrbl::VrblsDic.reset();
+  DialogAutomation::ResetProcessState();
 }
 
 }  // namespace
@@ -53,6 +55,7 @@ Game::Game(const Options& options) {
   Platform::Install(storage_.get(), device_.get());
   if (options.freshProcess) ResetProcessState();
   SceneManager::Reset();
+  Scenes::SetAssetsDir(assetsDir_);
   Scenes::RegisterAll();
   SceneManager::LoadScene(Scenes::kNovella);
 }
@@ -121,5 +124,6 @@ Json Game::Snapshot() const {
   snap["save"] = SS::ToJson();
   snap["arcade"] = ST::ToJson();
   snap["ui"] = ui_.Snapshot(scene());
+  snap["dialogs"] = DialogAutomation::Snapshot(&scene());
   return snap;
 }

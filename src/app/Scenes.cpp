@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "dialogs/ComposeDialogs.h"
 #include "engine/SceneManager.h"
 #include "state/SS.h"
 #include "state/ST.h"
@@ -7,13 +8,21 @@
 namespace Scenes {
 
 namespace {
+std::filesystem::path gAssetsDir;
+
 void ComposeSaves(Scene& scene) {
   scene.CreateObject("SS")->AddComponent<SS>();
   scene.CreateObject("ST")->AddComponent<ST>();
 }
 }  // namespace
 
-void ComposeNovella(Scene& scene) { ComposeSaves(scene); }
+void SetAssetsDir(const std::filesystem::path& dir) { gAssetsDir = dir; }
+const std::filesystem::path& AssetsDir() { return gAssetsDir; }
+
+void ComposeNovella(Scene& scene) {
+  ComposeSaves(scene);
+  ComposeDialogs(scene, AssetsDir());
+}
 
 void ComposeFireBalls(Scene& scene) { ComposeSaves(scene); }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/Game.h"
+#include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -106,9 +107,14 @@ ScriptRunner::Step ScriptRunner::Execute(const Line& line) {
   if (c == "hold") return Hold(line);
   if (c == "key") return Key(line);
   if (c == "screenshot") return Screenshot(line);
+  if (c == "dialog") return StartDialog(line);
+  if (c == "notify") return Notify(line);
+  if (c == "advance") return Advance(line);
+  if (c == "choose") return Choose(line);
+  if (c == "finish-dialog") return FinishDialog(line);
   return Fail(line, "unknown command \"" + c +
                         "\" (wait, frames, save, pause, resume, quit, expect, expect-log, dump, tap, tap-text, hold, "
-                        "key, screenshot)");
+                        "key, screenshot, dialog, notify, advance, choose, finish-dialog)");
 }
 
 ScriptRunner::Step ScriptRunner::Expect(const Line& line) {
@@ -336,4 +342,69 @@ ScriptRunner::Step ScriptRunner::Screenshot(const Line& line) {
   game_.Render();
   if (!renderer->SaveScreenshot(line.rest)) return Fail(line, "cannot write the picture " + line.rest);
   return Step::Next;
+}
+
+// ---------------------------------------------------------------- dialogs
+
+bool ScriptRunner::TapObject(GameObject& object) {
+  glm::vec2 centre;
+  if (!CentreOf(object, centre)) return false;
+  TapAt(centre);
+  return true;
+}
+
+ScriptRunner::Step ScriptRunner::StartDialog(const Line& line) {
+  if (line.rest.empty()) return Fail(line, "dialog takes the NAME of a dialog");
+  if (!DialogAutomation::Build(line.rest)) return Fail(line, "this scene has no dialog hub");
+  Frames(1);
+  return Step::Next;
+}
+
+ScriptRunner::Step ScriptRunner::Notify(const Line& line) {
+  if (line.rest.empty()) return Fail(line, "notify takes the TEXT to show");
+  if (!DialogAutomation::Notify(line.rest)) return Fail(line, "this scene has no dialog hub");
+  Frames(1);
+  return Step::Next;
+}
+
+ScriptRunner::Step ScriptRunner::Advance(const Line& line) {
+  if (!line.rest.empty()) return Fail(line, "advance takes no argument");
+  Ref<Button> next = DialogAutomation::NextControl();
+  if (!next) return Fail(line, "no dialog box is open");
+  if (!TapObject(next->gameObject())) return Fail(line, "the dialog's next control is not on screen");
+  return Step::Next;
+}
+
+ScriptRunner::Step ScriptRunner::Choose(const Line& line) {
+  double n = 0;
+  if (!ParseNumber(line.rest, n) || n < 1 || n != std::floor(n)) return Fail(line, "choose takes a choice number from 1");
+  Ref<GameObject> choice = DialogAutomation::Choice(static_cast<int>(n));
+  if (!choice) {
+    const Json boxes = DialogAutomation::Snapshot();
+    const std::string shown = boxes.empty() ? "no dialog box is open" : "choices: " + boxes.back()["choices"].dump();
+    return Fail(line, "there is no choice " + line.rest + " (" + shown + ")");
+  }
+  if (!TapObject(*choice)) return Fail(line, "choice " + line.rest + " is not on screen");
+  return Step::Next;
+}
+
+ScriptRunner::Step ScriptRunner::FinishDialog(const Line& line) {
+  if (!line.rest.empty()) return Fail(line, "finish-dialog takes no argument");
+  for (int taps = 0; taps <= DialogAutomation::kMaxTaps; ++taps) {
+    if (!DialogAutomation::Topmost()) return Step::Next;
+    if (!DialogAutomation::Snapshot().back()["choices"].empty()) {
+      const std::string message = Where(line) + "finish-dialog: a choice is waiting (" +
+                                  DialogAutomation::Snapshot().back()["choices"].dump() + "); use choose N";
+      err_ << message << '\n';
+      failures_.push_back(message);
+      return Step::Stop;
+    }
+    Ref<Button> next = DialogAutomation::NextControl();
+    if (!next || !TapObject(next->gameObject())) Frames(1);  // e.g. a box that is still building
+  }
+  const std::string message = Where(line) + "finish-dialog: still open after " +
+                              std::to_string(DialogAutomation::kMaxTaps) + " taps";
+  err_ << message << '\n';
+  failures_.push_back(message);
+  return Step::Stop;
 }

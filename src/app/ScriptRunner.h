@@ -44,6 +44,12 @@ class ScriptRunner {
   Step Hold(const Line& line);
   Step Key(const Line& line);
   Step Screenshot(const Line& line);
+  Step StartDialog(const Line& line);
+  Step Notify(const Line& line);
+  Step Advance(const Line& line);
+  Step Choose(const Line& line);
+  Step FinishDialog(const Line& line);
+  bool TapObject(GameObject& object);
   // TARGET: a '/'-separated path from a scene root, or the name of exactly
   // one active object. Null with `error` set otherwise.
   GameObject* Resolve(const std::string& target, std::string& error) const;

@@ -31,7 +31,7 @@ TEST_F(Runner, ExpectFailuresNameTheLineAndTheValues) {
 
 TEST_F(Runner, ScriptErrorsStopWithExitTwo) {
   const char* scripts[] = {"dance\n", "expect save.Nothing 1\n", "expect save.Gem\n", "expect save.Gem five\n",
-                           "wait soon\n", "frames 1.5\n", "expect save.Dialogs.0 1\n", "pause now\n"};
+                           "wait soon\n", "frames 1.5\n", "expect save.Dialogs.999 1\n", "pause now\n"};
   for (const char* script : scripts) {
     err.str("");
     Start();

@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowLoop.h"
+#include "dialogs/DialogAutomation.h"
 #include "engine/audio/AudioSource.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -49,7 +50,7 @@ int RunHeadless(Game::Options options, const std::string& scriptPath) {
   return code;
 }
 
-int RunWindow(Game::Options options) {
+int RunWindow(Game::Options options, const std::string& previewDialog) {
   std::string error;
   auto window = SdlWindow::Open(false, &error);
   if (!window) {
@@ -68,6 +69,10 @@ int RunWindow(Game::Options options) {
   int code = 0;
   {
     Game game(options);
+    if (!previewDialog.empty()) {
+      game.Step();  // the hub publishes its operations as the scene starts
+      if (!DialogAutomation::Build(previewDialog)) std::cerr << "velgrad: this scene has no dialogs to preview\n";
+    }
     code = WindowLoop(game, *window, *renderer).Run();
   }
   AudioSource::SetDevice(nullptr);
@@ -81,13 +86,14 @@ int main(int argc, char** argv) {
   CLI::App app{"Velgrad: an illustrated story adventure"};
   bool headless = false;
   bool offline = false;
-  std::string dataDir, assetsDir, script, windowSize = "1280x720";
+  std::string dataDir, assetsDir, script, windowSize = "1280x720", previewDialog;
   app.add_flag("--headless", headless, "run without a window (needs --script)");
   app.add_option("--script", script, "play this script of runner commands")->check(CLI::ExistingFile);
   app.add_option("--data-dir", dataDir, "where Save.json, SaveT.json and log.txt are kept");
   app.add_option("--assets", assetsDir, "the data and pictures to load")->check(CLI::ExistingDirectory);
   app.add_option("--window", windowSize, "size of the headless window, WxH (default 1280x720)");
   app.add_flag("--offline", offline, "behave as if the internet could not be reached");
+  app.add_option("--dialog", previewDialog, "open the window with this dialog playing (to preview one)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -115,5 +121,5 @@ int main(int argc, char** argv) {
     std::cerr << "velgrad: --script runs only with --headless\n";
     return ScriptRunner::kScriptError;
   }
-  return RunWindow(options);
+  return RunWindow(options, previewDialog);
 }

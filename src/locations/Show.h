@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Ref.h"
+
+class MissionManager;
+class LocMngr;
+class Dialog;
+class Build;
+class ClickerIconPlayer;
+
+// Where the live central components of the novel scene can be found. Each
+// component sets its own entry when it is created; an empty entry means
+// that part of the game is not there (yet), and callers skip it.
+class Show {
+ public:
+  static inline Ref<MissionManager> Mission;
+  static inline Ref<LocMngr> Loc;
+  static inline Ref<::Dialog> Dialog;
+  static inline Ref<::Build> Build;
+  static inline Ref<ClickerIconPlayer> IconPlayer;
+};
