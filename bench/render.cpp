@@ -15,11 +15,7 @@ namespace {
 
 GameObject* Place(Scene& scene, GameObject* parent, float x, float y, float w, float h) {
   GameObject* o = scene.CreateObject("w", parent);
-  RectTransform& rt = o->rectTransform();
-  rt.anchorMin = rt.anchorMax = {0, 1};
-  rt.pivot = {0, 1};
-  rt.anchoredPosition = {x, -y};
-  rt.sizeDelta = {w, h};
+  o->rectTransform().SetTopLeftRect(x, y, w, h);
   return o;
 }
 

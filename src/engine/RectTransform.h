@@ -12,6 +12,15 @@ struct RectTransform {
   glm::vec2 anchoredPosition{0.0f, 0.0f};
   glm::vec2 sizeDelta{100.0f, 100.0f};
 
+  // A fixed rect at (x, y) from the parent's top-left corner, w x h, the
+  // way layouts are authored (y grows downwards there).
+  void SetTopLeftRect(float x, float y, float w, float h) {
+    anchorMin = anchorMax = {0.0f, 1.0f};
+    pivot = {0.0f, 1.0f};
+    anchoredPosition = {x, -y};
+    sizeDelta = {w, h};
+  }
+
   // Stretch to fill the parent completely.
   void Stretch() {
     anchorMin = {0.0f, 0.0f};

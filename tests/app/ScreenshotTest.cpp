@@ -36,11 +36,7 @@ class Screenshot : public GameFixture {
   // An object at (x, y) from the top left, w x h, in reference units.
   GameObject* Place(const std::string& name, float x, float y, float w, float h, GameObject* parent = nullptr) {
     GameObject* o = game->scene().CreateObject(name, parent ? parent : canvas);
-    RectTransform& rt = o->rectTransform();
-    rt.anchorMin = rt.anchorMax = {0, 1};
-    rt.pivot = {0, 1};
-    rt.anchoredPosition = {x, -y};
-    rt.sizeDelta = {w, h};
+    o->rectTransform().SetTopLeftRect(x, y, w, h);
     return o;
   }
   Image* Picture(const std::string& name, const std::string& sprite, float x, float y, float w, float h) {

@@ -40,11 +40,7 @@ class CanvasFixture : public ::testing::Test {
 
   GameObject* MakeRect(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
     GameObject* o = scene.CreateObject(name, parent ? parent : canvas);
-    RectTransform& rt = o->rectTransform();
-    rt.anchorMin = rt.anchorMax = {0, 1};
-    rt.pivot = {0, 1};
-    rt.anchoredPosition = {x, -y};
-    rt.sizeDelta = {w, h};
+    o->rectTransform().SetTopLeftRect(x, y, w, h);
     return o;
   }
 

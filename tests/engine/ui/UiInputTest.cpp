@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakeRenderer.h"
+#include "CanvasFixture.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,29 +14,11 @@
 namespace {
 
 // A 1280x720 window: one reference unit is one pixel.
-class UiInput : public ::testing::Test {
+class UiInput : public CanvasFixture {
  protected:
-  Scene scene{"ui"};
-  FakeRenderer renderer;
-  UiSystem ui{&renderer};
-  GameObject* canvas = nullptr;
-
-  void SetUp() override {
-    ui.SetWindowSize({1280, 720});
-    canvas = scene.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->rectTransform().Stretch();
-    Input::Reset();
-  }
-
   // A button at (x, y) from the top left, w x h, in reference units.
   Button* MakeButton(const std::string& name, float x, float y, float w, float h, GameObject* parent = nullptr) {
-    GameObject* o = scene.CreateObject(name, parent ? parent : canvas);
-    RectTransform& rt = o->rectTransform();
-    rt.anchorMin = rt.anchorMax = {0, 1};
-    rt.pivot = {0, 1};
-    rt.anchoredPosition = {x, -y};
-    rt.sizeDelta = {w, h};
+    GameObject* o = MakeRect(name, parent, x, y, w, h);
     o->AddComponent<Image>();
     return o->AddComponent<Button>();
   }
