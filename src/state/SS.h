@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/JsonFields.h"
 #include "fights/EnemyEnum.h"
-#include "fights/Specifications.h"
+#include "fights/ClickerIconPlayer.h"
 #include "missions/Mission.h"
 #include "missions/MissionsSS.h"
 #include "shell/CrntScene.h"
@@ -23,17 +23,19 @@ class SS : public Component {
  public:
   // The player's progress; every field is written to Save.json, in this order.
   struct Save {
+    using Hero = ClickerIconPlayer::Specifications;
+
     std::shared_ptr<Vrbl::List> SaveVrbls = std::make_shared<Vrbl::List>();
     std::vector<DialogNameAndCheck> Dialogs;
     std::vector<EnemyEnum> ComliteEnemy;
     ::CrntScene CrntScene = ::CrntScene::Novella;
     // The active hero. At the first start this is the Tarvik record itself;
     // after a load it is a record of its own (the hero switch syncs the slots).
-    std::shared_ptr<Specifications> Player;
+    std::shared_ptr<Hero> Player;
     Location CrntLoc = Location::Start;
     Location CrntGoal = Location::Start;
-    std::shared_ptr<Specifications> Tarvik = std::make_shared<Specifications>(::Player::Tarvik);
-    std::shared_ptr<Specifications> Voviz = std::make_shared<Specifications>(::Player::Voviz);
+    std::shared_ptr<Hero> Tarvik = std::make_shared<Hero>(::Player::Tarvik);
+    std::shared_ptr<Hero> Voviz = std::make_shared<Hero>(::Player::Voviz);
     std::vector<MissionsSS> ActiveMissions;
     std::vector<Mission> CompliteMissions;
     int Gem = 5;
