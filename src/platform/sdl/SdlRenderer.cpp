@@ -1,5 +1,9 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include <cstring>
+
+#include "platform/sdl/PixelBlend.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -134,6 +138,7 @@ bool SdlRenderer::MakeCaches() {
   if (info.max_texture_width > 0) largest = std::min(largest, info.max_texture_width);
   if (info.max_texture_height > 0) largest = std::min(largest, info.max_texture_height);
   sprites_ = std::make_unique<SdlSprites>(renderer_, assetsDir_ / "pictures", largest);
+  sprites_->KeepPixels(surface_ != nullptr);
   text_ = SdlText::Open(renderer_, {fonts_.regular, fonts_.bold});
   if (!text_) return false;
   SetCacheLimits(limits_);
@@ -226,6 +231,32 @@ void SdlRenderer::FillRect(const PixelRect& rect, Color color) {
   SDL_RenderFillRect(renderer_, &dst);
 }
 
+bool SdlRenderer::BlendDirect(SDL_Surface* pixels, bool opaque, IntRect dst, const Color& color) {
+  // Offscreen, a picture drawn at its own size is composited by our own
+  // blender straight into the frame; everything else goes through SDL.
+  if (surface_ == nullptr || pixels == nullptr || pixels->w != dst.w || pixels->h != dst.h) return false;
+  if (surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface_) || SDL_MUSTLOCK(pixels)) {
+    return false;
+  }
+  const IntRect clip = clips_.empty() ? IntRect{0, 0, width_, height_} : clips_.back();
+  const int x0 = std::max({dst.x, clip.x, 0}), y0 = std::max({dst.y, clip.y, 0});
+  const int x1 = std::min({dst.x + dst.w, clip.x + clip.w, surface_->w});
+  const int y1 = std::min({dst.y + dst.h, clip.y + clip.h, surface_->h});
+  if (x1 <= x0 || y1 <= y0) return true;
+  SDL_RenderFlush(renderer_);  // what SDL queued before must be under this picture
+  const SDL_Color c = ToSdl(color);
+  const int srcPitch = pixels->pitch / 4, dstPitch = surface_->pitch / 4;
+  const auto* src = static_cast<const std::uint32_t*>(pixels->pixels) + (y0 - dst.y) * srcPitch + (x0 - dst.x);
+  auto* out = static_cast<std::uint32_t*>(surface_->pixels) + y0 * dstPitch + x0;
+  const PixelTint tint{c.r, c.g, c.b, c.a};
+  if (opaque && tint.white()) {
+    for (int y = y0; y < y1; ++y) std::memcpy(out + (y - y0) * dstPitch, src + (y - y0) * srcPitch, (x1 - x0) * 4u);
+  } else {
+    BlendArgb(src, srcPitch, out, dstPitch, x1 - x0, y1 - y0, tint);
+  }
+  return true;
+}
+
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
   assert(inFrame_ && "draw between BeginFrame and EndFrame");
   const SDL_Rect dst = Snap(draw.rect);
@@ -233,6 +264,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
   if (!inFrame_ || dst.w == 0 || dst.h == 0 || !(amount > 0.0f) || ClippedAway()) return;
   const SdlSprites::Texture* picture = sprites_->Find(draw.sprite, dst.w, dst.h);
   if (picture == nullptr) return;
+  if (amount >= 1.0f && BlendDirect(picture->pixels.get(), picture->opaque, {dst.x, dst.y, dst.w, dst.h}, draw.color)) {
+    return;
+  }
   SDL_Texture* texture = picture->texture.get();
   const bool copy = picture->opaque && ToSdl(draw.color).a == 255;
   SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -90,6 +90,8 @@ class SdlRenderer : public Renderer {
   bool ClippedAway() const;
   void DrawCut(SDL_Texture* texture, int textureW, int textureH, IntRect dst, const SpriteDraw& draw, float amount);
   void DrawRadial(SDL_Texture* texture, IntRect dst, const SpriteDraw& draw, float amount);
+  // Offscreen: composites a picture drawn at its own size straight into the frame.
+  bool BlendDirect(SDL_Surface* pixels, bool opaque, IntRect dst, const Color& color);
 
   // Declared first so that SDL_image and SDL_ttf outlive every texture and font.
   SdlContext context_;

@@ -95,6 +95,13 @@ bool FullyOpaque(SDL_Surface* surface) {
 }  // namespace
 
 const SdlSprites::Texture* SdlSprites::Keep(Key key, SurfacePtr surface, bool exact) {
+  // The frame is ARGB8888: pictures in the same order of bytes are copied
+  // and blended without a conversion per pixel (several times faster in
+  // the software renderer).
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (converted) surface = std::move(converted);
+  }
   Texture entry;
   entry.opaque = FullyOpaque(surface.get());
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -105,7 +112,11 @@ const SdlSprites::Texture* SdlSprites::Keep(Key key, SurfacePtr surface, bool ex
   // A texture drawn pixel for pixel must not be filtered; one that is
   // scaled reads better smoothed.
   SDL_SetTextureScaleMode(entry.texture.get(), exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  const size_t bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
+  size_t bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
+  if (keepPixels_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    entry.pixels = std::move(surface);
+    bytes *= 2;
+  }
   return &textures_.Insert(std::move(key), std::move(entry), bytes);
 }
 

@@ -23,6 +23,7 @@ class SdlSprites {
     TexturePtr texture;
     int width = 0, height = 0;  // the texture's own size
     bool opaque = false;        // every pixel fully opaque: may be copied without blending
+    SurfacePtr pixels;          // offscreen only: the ARGB8888 pixels, blended by our own code
   };
   using Limits = LruLimits;
   struct Stats {
@@ -30,6 +31,7 @@ class SdlSprites {
   };
 
   SdlSprites(SDL_Renderer* renderer, std::filesystem::path picturesDir, int maxTextureSize);
+  // (pixels kept only when asked; see KeepPixels)
 
   // A texture that fills a width x height pixel rect when stretched to it;
   // null for a missing or unreadable picture (logged once per name).
@@ -38,6 +40,8 @@ class SdlSprites {
   std::optional<glm::vec2> Size(const std::string& name);
 
   void SetLimits(Limits limits) { textures_.SetLimits(limits); }
+  // The offscreen renderer composites pictures itself and needs their pixels.
+  void KeepPixels(bool keep) { keepPixels_ = keep; }
   Stats stats() const;
 
  private:
@@ -73,4 +77,5 @@ class SdlSprites {
   std::unordered_map<std::string, Source> sources_;
   LruCache<Key, Texture, KeyHash> textures_;
   size_t rasterised_ = 0;
+  bool keepPixels_ = false;
 };
