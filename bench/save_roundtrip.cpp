@@ -15,7 +15,7 @@ namespace {
 std::shared_ptr<SS::Save> BigRecord() {
   auto save = std::make_shared<SS::Save>();
   for (int i = 0; i < 50; ++i) save->Tarvik->ItemsInventory.push_back({"Предмет " + std::to_string(i), i % 7 + 1});
-  save->Player = std::make_shared<ClickerIconPlayer::Specifications>(*save->Tarvik);
+  save->Player = std::make_shared<SS::Save::Hero>(*save->Tarvik);
   for (int m = 0; m < 14; ++m) save->ActiveMissions.push_back({static_cast<Mission>(m), {}, m % 4, m == 0});
   for (int d = 0; d < 200; ++d) save->Dialogs.push_back({"Диалог" + std::to_string(d), d % 3 == 0});
   save->SaveVrbls = Vrbl::DefaultList();
