@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"OneChoiceMenu", "one_choice_menu.json", kBroken,
               "data/dialogs/Broken.json: phrase 0: the menu has one choice and is never shown (add a second or "
               "remove it)"},
+        Fault{"GemOnlyMenu", "gem_only_menu.json", kBroken,
+              "data/dialogs/Broken.json: phrase 0: every choice is the gem choice; a player without gems is stuck "
+              "(add an ordinary one)"},
         Fault{"YesNoAssignment", "yesno_edit.json", kBroken,
               "data/dialogs/Broken.json: phrase 0, assignment 0: YesNo value \"yes\" is not one of \"null(1)\", "
               "\"yes(2)\", \"no(3)\", \"(4)\", \"(5)\""},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "lint/DialogChecks.h"
 
 #include <deque>
@@ -134,8 +136,17 @@ void CheckTexts(const AssetTree&, const DialogFile& d, Report& report) {
 
 void CheckMenus(const AssetTree&, const DialogFile& d, Report& report) {
   for (std::size_t i = 0; i < d.dialog.Phrases.size(); ++i) {
-    if (Items(d.dialog.Phrases[i].Menu).size() == 1) {
+    const auto& menu = Items(d.dialog.Phrases[i].Menu);
+    if (menu.size() == 1) {
       report.Add(d.file, At(i) + ": the menu has one choice and is never shown (add a second or remove it)");
+    }
+    // Gem choices are shown only while the player has a gem: with none, a
+    // menu of nothing else offers no way on.
+    const bool onlyGems =
+        menu.size() >= 2 && std::all_of(menu.begin(), menu.end(), [](const auto& c) { return c.IsGem(); });
+    if (onlyGems) {
+      report.Add(d.file,
+                 At(i) + ": every choice is the gem choice; a player without gems is stuck (add an ordinary one)");
     }
   }
 }
