@@ -118,16 +118,32 @@ std::string SwapPhrase(const Request& r) {
   return "moved phrase " + std::to_string(index) + " to " + std::to_string(dialog.crntIndex) + "; jumps renumbered";
 }
 
-std::string AddMenu(const Request& r) {
+// What a command added to a phrase, and a remark for the author if any.
+struct Added {
+  std::string what;
+  std::string remark;
+};
+
+// The commands that take one phrase INDEX and add something to it: load,
+// change, save, and say what was added.
+template <typename Change>
+std::string AddToPhrase(const Request& r, Change change) {
   ExpectArgs(r, 1, "INDEX");
   const std::size_t index = ParseNumber(r.args[0], "INDEX");
   DialogData dialog = LoadOrThrow(r.file);
   PhraseList& phrase = PhraseAt(dialog, index);
-  phrase.AddMenu();
+  const Added added = change(phrase);
   SaveOrThrow(dialog, r.file);
-  const std::size_t count = phrase.Menu->size();
-  return "added choice " + std::to_string(count - 1) + " to phrase " + std::to_string(index) +
-         (count == 1 ? " (a menu is shown only from two choices on)" : "");
+  return added.what + " to phrase " + std::to_string(index) + added.remark;
+}
+
+std::string AddMenu(const Request& r) {
+  return AddToPhrase(r, [](PhraseList& phrase) {
+    phrase.AddMenu();
+    const std::size_t count = phrase.Menu->size();
+    return Added{"added choice " + std::to_string(count - 1),
+                 count == 1 ? " (a menu is shown only from two choices on)" : ""};
+  });
 }
 
 std::string RemoveMenu(const Request& r) {
@@ -148,23 +164,17 @@ std::string RemoveMenu(const Request& r) {
 }
 
 std::string AddIf(const Request& r) {
-  ExpectArgs(r, 1, "INDEX");
-  const std::size_t index = ParseNumber(r.args[0], "INDEX");
-  DialogData dialog = LoadOrThrow(r.file);
-  PhraseList& phrase = PhraseAt(dialog, index);
-  phrase.AddVrblIf();
-  SaveOrThrow(dialog, r.file);
-  return "added conditional jump " + std::to_string(phrase.VrblIf->size() - 1) + " to phrase " + std::to_string(index);
+  return AddToPhrase(r, [](PhraseList& phrase) {
+    phrase.AddVrblIf();
+    return Added{"added conditional jump " + std::to_string(phrase.VrblIf->size() - 1), ""};
+  });
 }
 
 std::string AddEdit(const Request& r) {
-  ExpectArgs(r, 1, "INDEX");
-  const std::size_t index = ParseNumber(r.args[0], "INDEX");
-  DialogData dialog = LoadOrThrow(r.file);
-  PhraseList& phrase = PhraseAt(dialog, index);
-  phrase.AddVrblEdit();
-  SaveOrThrow(dialog, r.file);
-  return "added assignment " + std::to_string(phrase.VrblEdit->size() - 1) + " to phrase " + std::to_string(index);
+  return AddToPhrase(r, [](PhraseList& phrase) {
+    phrase.AddVrblEdit();
+    return Added{"added assignment " + std::to_string(phrase.VrblEdit->size() - 1), ""};
+  });
 }
 
 using Command = std::function<std::string(const Request&)>;
