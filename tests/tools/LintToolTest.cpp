@@ -134,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"Background", "fon_missing.json", kBroken,
               "data/dialogs/Broken.json: phrase 0: Fon \"bg_nowhere\" names no picture (no pictures/bg_nowhere.svg "
               "or .png)"},
+        // The picture exists, but the name reaches it from outside pictures/.
+        Fault{"BackgroundOutsidePictures", "fon_outside.json", kBroken,
+              "data/dialogs/Broken.json: phrase 0: Fon \"../pictures/bg_portal\" is not a name inside pictures/ (the "
+              "name has a \"..\" part); the game skips it"},
+        Fault{"BackgroundWithANul", "fon_nul.json", kBroken,
+              "data/dialogs/Broken.json: phrase 0: Fon \"bg_portal\\u0000.png\" is not a name inside pictures/ (the "
+              "name has a NUL character in it); the game skips it"},
         Fault{"BadJson", "bad_json.json", kBroken, "data/dialogs/Broken.json: parse error at line 4, column 1: ..."},
         Fault{"WrongType", "wrong_type.json", kBroken,
               "data/dialogs/Broken.json: Phrases[0].SkipPhrase: must be true or false, not string"},
@@ -154,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"RosterSprite", "roster_sprite.json", "data/characters.json",
               "data/characters.json: Characters[3] (Strell): Sprite \"char_nobody\" names no picture (no "
               "pictures/char_nobody.svg or .png)"},
+        Fault{"RosterSpriteAbsolute", "roster_sprite_absolute.json", "data/characters.json",
+              "data/characters.json: Characters[3] (Strell): Sprite \"/tmp/char_tarvik\" is not a name inside "
+              "pictures/ (the name is an absolute path); the game skips it"},
         Fault{"RosterUnknownField", "roster_unknown_field.json", "data/characters.json",
               "data/characters.json: Characters[2].Portrait: unknown field, the game ignores it"},
         Fault{"RosterBadJson", "roster_bad_json.json", "data/characters.json",

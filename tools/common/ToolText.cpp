@@ -37,6 +37,12 @@ std::string Quoted(std::string_view text) {
   for (char ch : text) {
     if (ch == '\n') {
       out += "\\n";
+    } else if (static_cast<unsigned char>(ch) < 0x20) {
+      // A NUL or a control character must not end or garble the one line.
+      static const char* const kHex = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[(ch >> 4) & 0xf];
+      out += kHex[ch & 0xf];
     } else {
       if (ch == '"' || ch == '\\') out += '\\';
       out += ch;

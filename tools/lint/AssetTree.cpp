@@ -1,5 +1,7 @@
 #include "lint/AssetTree.h"
 
+#include "platform/AssetName.h"
+
 #include <algorithm>
 
 namespace {
@@ -34,11 +36,19 @@ void Report::SortByFile() {
 }
 
 bool AssetTree::HasPicture(const std::string& sprite) const {
-  if (sprite.empty()) return false;
+  // Never look outside the tree, whatever the name says.
+  if (!AssetName::Valid(sprite)) return false;
   std::error_code ec;
   const std::filesystem::path dir = root / "pictures";
   return std::filesystem::is_regular_file(dir / (sprite + ".svg"), ec) ||
          std::filesystem::is_regular_file(dir / (sprite + ".png"), ec);
+}
+
+std::string AssetTree::WhyNoPicture(const std::string& sprite) {
+  if (const auto problem = AssetName::Problem(sprite)) {
+    return "is not a name inside pictures/ (" + *problem + "); the game skips it";
+  }
+  return "names no picture (no pictures/" + sprite + ".svg or .png)";
 }
 
 AssetTree LoadAssetTree(const std::filesystem::path& root, Report& report) {

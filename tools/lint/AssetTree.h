@@ -32,6 +32,9 @@ struct AssetTree {
 
   // A sprite name is a file stem under pictures/, drawn from SVG or PNG.
   bool HasPicture(const std::string& sprite) const;
+  // What the lint says about a picture name that is no picture: why the name
+  // itself is wrong, or which files are missing.
+  static std::string WhyNoPicture(const std::string& sprite);
 };
 
 inline constexpr const char* kDialogsFolder = "data/dialogs";

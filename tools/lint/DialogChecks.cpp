@@ -201,7 +201,7 @@ void CheckBackgrounds(const AssetTree& tree, const DialogFile& d, Report& report
   for (std::size_t i = 0; i < d.dialog.Phrases.size(); ++i) {
     const auto& fon = d.dialog.Phrases[i].Fon;
     if (fon && !tree.HasPicture(*fon)) {
-      report.Add(d.file, At(i) + ": Fon " + Quoted(*fon) + " names no picture (no pictures/" + *fon + ".svg or .png)");
+      report.Add(d.file, At(i) + ": Fon " + Quoted(*fon) + " " + AssetTree::WhyNoPicture(*fon));
     }
   }
 }

@@ -42,8 +42,7 @@ void CheckRosterSprites(const AssetTree& tree, Report& report) {
     const auto& sprite = entries[i].Sprite;
     if (sprite && !tree.HasPicture(*sprite)) {
       report.Add(tree.roster.file, Entry(i) + " (" + tool_text::CharacterLabel(entries[i].Character) + "): Sprite " +
-                                       tool_text::Quoted(*sprite) + " names no picture (no pictures/" + *sprite +
-                                       ".svg or .png)");
+                                       tool_text::Quoted(*sprite) + " " + AssetTree::WhyNoPicture(*sprite));
     }
   }
 }

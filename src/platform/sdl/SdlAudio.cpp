@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Debug.h"
+#include "platform/AssetName.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ int SdlAudio::LoadClip(const std::string& name) {
     return -1;
   };
   if (!open_) return fail("no audio device");
+  // Names come from data files; none may reach a file outside audio/.
+  if (const auto problem = AssetName::Problem(name)) return fail("not a name inside audio/: " + *problem);
   std::filesystem::path file;
   std::error_code ec;
   for (const char* extension : {".ogg", ".wav"}) {

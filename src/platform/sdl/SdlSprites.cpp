@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/Debug.h"
+#include "platform/AssetName.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ SdlSprites::Source& SdlSprites::Lookup(const std::string& name) {
 }
 
 void SdlSprites::Open(Source& source, const std::string& name) {
+  // Names come from data files; none may reach a file outside pictures/.
+  if (const auto problem = AssetName::Problem(name)) {
+    return Forget(source, name, "not a name inside pictures/: " + *problem);
+  }
   const std::filesystem::path svg = dir_ / (name + ".svg");
   const std::filesystem::path png = dir_ / (name + ".png");
   std::error_code ec;
