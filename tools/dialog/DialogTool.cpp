@@ -1,5 +1,7 @@
 #include "dialog/DialogTool.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <filesystem>
 #include <functional>
@@ -179,6 +181,8 @@ std::string AddEdit(const Request& r) {
 
 using Command = std::function<std::string(const Request&)>;
 
+// The commands that edit. Each becomes a subcommand of the command line;
+// `show` is the one that only reads.
 struct CommandEntry {
   const char* name;
   Command run;
@@ -192,8 +196,6 @@ const std::vector<CommandEntry>& Commands() {
   };
   return commands;
 }
-
-bool IsHelp(const std::string& arg) { return arg == "-h" || arg == "--help"; }
 
 std::string SlotCharacter(const DialogData& dialog, const PhraseList::ActiveChar& slot) {
   if (slot.IndexChar >= 0 && static_cast<std::size_t>(slot.IndexChar) < dialog.Characters.size()) {
@@ -310,27 +312,100 @@ with 2, leaving the file as it was.
 )";
 }
 
-int RunDialogTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if ((!args.empty() && IsHelp(args[0])) || (args.size() > 1 && IsHelp(args[1]))) {
-    out << DialogToolHelp();
-    return kDialogToolOk;
+namespace {
+
+// The command line as CLI11 reads it: FILE, then one subcommand per
+// command. A command's arguments are kept as given and checked by the
+// command, which says what is wrong in the words of this tool's help;
+// anything CLI11 does not recognise (an unknown option, "-1") reaches it
+// the same way.
+struct CommandLine {
+  CLI::App app{"Edits one dialog file", "velgrad-dialog"};
+  std::string file;
+  std::vector<std::pair<CLI::App*, const CommandEntry*>> commands;
+  CLI::App* show = nullptr;
+  std::optional<std::string> rus, eng, por;
+
+  CommandLine() {
+    app.allow_extras();
+    app.add_option("FILE", file);
+    show = Subcommand("show");
+    for (const CommandEntry& command : Commands()) {
+      CLI::App* sub = Subcommand(command.name);
+      if (std::string(command.name) == "add-phrase") {
+        sub->add_option("--rus", rus);
+        sub->add_option("--eng", eng);
+        sub->add_option("--por", por);
+      }
+      commands.emplace_back(sub, &command);
+    }
   }
+
+  CLI::App* Subcommand(const char* name) {
+    CLI::App* sub = app.add_subcommand(name);
+    // No positionals of its own: what follows stays in the order written.
+    sub->allow_extras();
+    return sub;
+  }
+
+  // What follows the command's name, in the order it was written, with the
+  // text options in front as `--rus TEXT` pairs.
+  Request RequestFor(CLI::App* sub) const {
+    Request request{file, sub->get_name(), {}};
+    for (const auto& [option, value] : {std::pair{"--rus", &rus}, std::pair{"--eng", &eng}, std::pair{"--por", &por}}) {
+      if (*value) {
+        request.args.push_back(option);
+        request.args.push_back(**value);
+      }
+    }
+    for (const std::string& extra : sub->remaining()) request.args.push_back(extra);
+    return request;
+  }
+};
+
+// CLI11 stops at an option without its text before any command runs.
+std::string OptionWithoutText(const CLI::ArgumentMismatch& e) {
+  const std::string what = e.what();
+  return what.substr(0, what.find(':')) + " needs a text";
+}
+
+}  // namespace
+
+int RunDialogTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
-    if (args.size() < 2) throw UsageError("usage: velgrad-dialog FILE COMMAND [ARGS] (see --help)");
-    Request request{args[0], args[1], {args.begin() + 2, args.end()}};
-    if (request.command == "show") {
+    CommandLine line;
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // the order CLI11 takes them in
+    try {
+      line.app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+      out << DialogToolHelp();
+      return kDialogToolOk;
+    } catch (const CLI::ArgumentMismatch& e) {
+      throw UsageError(OptionWithoutText(e));
+    } catch (const CLI::ParseError& e) {
+      throw UsageError(std::string(e.what()) + " (see --help)");
+    }
+    const std::vector<CLI::App*> chosen = line.app.get_subcommands();
+    if (line.file.empty() || chosen.empty()) {
+      if (!line.file.empty() && !line.app.remaining().empty()) {
+        throw UsageError("unknown command " + Quoted(line.app.remaining().front()) + " (see --help)");
+      }
+      throw UsageError("usage: velgrad-dialog FILE COMMAND [ARGS] (see --help)");
+    }
+    if (chosen.front() == line.show) {
+      const Request request = line.RequestFor(line.show);
       ExpectArgs(request, 0, "no arguments");
       PrintListing(LoadOrThrow(request.file), out);
       return kDialogToolOk;
     }
-    for (const CommandEntry& command : Commands()) {
-      if (request.command == command.name) {
-        const std::string done = command.run(request);  // nothing is printed for a failed edit
-        out << request.file.string() << ": " << done << "\n";
-        return kDialogToolOk;
-      }
+    for (const auto& [sub, command] : line.commands) {
+      if (sub != chosen.front()) continue;
+      const Request request = line.RequestFor(sub);
+      const std::string done = command->run(request);  // nothing is printed for a failed edit
+      out << request.file.string() << ": " << done << "\n";
+      return kDialogToolOk;
     }
-    throw UsageError("unknown command " + Quoted(request.command) + " (see --help)");
+    throw UsageError("usage: velgrad-dialog FILE COMMAND [ARGS] (see --help)");
   } catch (const UsageError& e) {
     err << "velgrad-dialog: " << e.what() << "\n";
     return kDialogToolError;
