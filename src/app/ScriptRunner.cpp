@@ -8,12 +8,10 @@
 #include <sstream>
 
 #include "app/Game.h"
-#include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "platform/StopSignals.h"
 
 namespace {
 
@@ -23,6 +21,8 @@ std::string Trim(const std::string& s) {
   const auto end = s.find_last_not_of(" \t\r");
   return s.substr(begin, end - begin + 1);
 }
+
+constexpr std::string_view kLocalesHeader = "# locales:";
 
 bool ParseNumber(const std::string& text, double& value) {
   std::istringstream in(text);
@@ -35,119 +35,131 @@ bool ParseNumber(const std::string& text, double& value) {
 ScriptRunner::ScriptRunner(Game& game, std::string scriptName, std::ostream& out, std::ostream& err)
     : game_(game), name_(std::move(scriptName)), out_(out), err_(err) {}
 
-std::string ScriptRunner::Where(const Line& line) const { return name_ + ":" + std::to_string(line.number) + ": "; }
-
-ScriptRunner::Step ScriptRunner::Fail(const Line& line, const std::string& message) {
-  err_ << Where(line) << message << '\n';
-  return Step::Error;
+std::string ScriptRunner::Where(const RunnerLine& line) const {
+  return name_ + ":" + std::to_string(line.number) + ": ";
 }
+
+RunnerStep ScriptRunner::Fail(const RunnerLine& line, const std::string& message) {
+  err_ << Where(line) << message << '\n';
+  return RunnerStep::Error;
+}
+
+void ScriptRunner::Failure(const RunnerLine& line, const std::string& message) {
+  const std::string text = Where(line) + message;
+  err_ << text << '\n';
+  failures_.push_back(text);
+}
+
+std::string ScriptRunner::Shown(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+bool ScriptRunner::Stopping() const { return StopSignals::Received() != StopSignals::Stop::None; }
 
 ScriptRunner::Exit ScriptRunner::Run(const std::string& text) {
   std::istringstream in(text);
   std::string raw;
   int number = 0;
+  locales_.clear();
+  if (text.starts_with(kLocalesHeader)) {
+    std::istringstream header(text.substr(kLocalesHeader.size(), text.find('\n') - kLocalesHeader.size()));
+    for (std::string locale; header >> locale;) locales_.push_back(locale);
+  }
   while (std::getline(in, raw)) {
     ++number;
+    if (Stopping()) return Stopped(number - 1);
     const std::string trimmed = Trim(raw);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     const auto cut = trimmed.find_first_of(" \t");
-    Line line{number, trimmed.substr(0, cut), cut == std::string::npos ? "" : Trim(trimmed.substr(cut))};
-    const Step step = Execute(line);
-    if (step == Step::Error) return kScriptError;
-    if (step == Step::Stop) break;
+    RunnerLine line{number, trimmed.substr(0, cut), cut == std::string::npos ? "" : Trim(trimmed.substr(cut))};
+    const RunnerStep step = Execute(line);
+    if (Stopping()) return Stopped(number);
+    if (step == RunnerStep::Error) return kScriptError;
+    if (step == RunnerStep::Stop) break;
   }
+  return Finish(failures_.empty() ? kOk : kExpectFailed);
+}
+
+// Every end of a script but a script error quits here, as a player's quit
+// does (it saves), so the code can also tell how that save went.
+ScriptRunner::Exit ScriptRunner::Finish(Exit code) {
   game_.Quit();
-  return failures_.empty() ? kOk : kExpectFailed;
+  return code;
+}
+
+// Ctrl-C or SIGTERM: the same quit as the end of the script, so the
+// progress so far is saved; the code tells the caller it was cut short.
+ScriptRunner::Exit ScriptRunner::Stopped(int lineNumber) {
+  const StopSignals::Stop stop = StopSignals::Received();
+  err_ << name_ << ":" << lineNumber << ": stopped by " << StopSignals::Describe(stop) << "; saving as at quit\n";
+  return Finish(stop == StopSignals::Stop::Interrupt ? kInterrupted : kTerminated);
+}
+
+RunnerStep ScriptRunner::Execute(const RunnerLine& line) {
+  const RunnerCommand* command = RunnerCommands::Find(line.command);
+  if (!command) {
+    std::vector<std::string> names;
+    for (const RunnerCommand* c : RunnerCommands::All()) names.push_back(c->name);
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    return Fail(line, "unknown command \"" + line.command + "\" (nearest: " + Nearest(names, line.command) +
+                          "; all: " + list + ")");
+  }
+  if (command->args == RunnerArgs::None && !line.rest.empty()) return Fail(line, line.command + " takes no argument");
+  if (command->args == RunnerArgs::Required && line.rest.empty()) {
+    return Fail(line, line.command + " takes " + command->usage);
+  }
+  return command->run(*this, line);
 }
 
 void ScriptRunner::Frames(long count) {
-  for (long i = 0; i < count; ++i) game_.Step(Game::kFixedStep);
+  for (long i = 0; i < count && !Stopping(); ++i) game_.Step(Game::kFixedStep);
 }
 
-ScriptRunner::Step ScriptRunner::Execute(const Line& line) {
-  const std::string& c = line.command;
-  if (c == "wait" || c == "frames") {
-    double value = 0;
-    if (!ParseNumber(line.rest, value) || value < 0) return Fail(line, c + " takes a number of " + (c == "wait" ? "seconds" : "frames"));
-    // Whole frames: a wait ends on the first frame that reaches it.
-    const long count = c == "wait" ? static_cast<long>(std::ceil(value / Game::kFixedStep - 1e-6)) : static_cast<long>(value);
-    if (c == "frames" && value != std::floor(value)) return Fail(line, "frames takes a whole number");
-    Frames(count);
-    return Step::Next;
+bool ScriptRunner::ParseSeconds(const std::string& text, long& frames, std::string& error) {
+  double seconds = 0;
+  if (!ParseNumber(text, seconds) || seconds < 0) {
+    error = "takes a number of seconds, not \"" + text + "\"";
+    return false;
   }
-  if (!line.rest.empty() && (c == "save" || c == "pause" || c == "resume" || c == "quit")) {
-    return Fail(line, c + " takes no argument");
+  if (seconds > kMaxSeconds) {
+    error = text + " seconds is more than one command plays (at most " + std::to_string(long(kMaxSeconds)) + ")";
+    return false;
   }
-  if (c == "save") {
-    Game::SaveAll();
-    return Step::Next;
-  }
-  if (c == "pause") {
-    game_.Pause();
-    return Step::Next;
-  }
-  if (c == "resume") {
-    game_.Resume();
-    return Step::Next;
-  }
-  if (c == "quit") return Step::Stop;
-  if (c == "expect") return Expect(line);
-  if (c == "expect-log") {
-    if (line.rest.empty()) return Fail(line, "expect-log takes a text");
-    if (!Debug::Contains(line.rest)) {
-      const std::string message = Where(line) + "expected a log line containing \"" + line.rest + "\"";
-      err_ << message << '\n';
-      failures_.push_back(message);
-    }
-    return Step::Next;
-  }
-  if (c == "dump") return Dump(line);
-  if (c == "tap") return Tap(line);
-  if (c == "tap-text") return TapText(line);
-  if (c == "hold") return Hold(line);
-  if (c == "key") return Key(line);
-  if (c == "screenshot") return Screenshot(line);
-  if (c == "dialog") return StartDialog(line);
-  if (c == "notify") return Notify(line);
-  if (c == "advance") return Advance(line);
-  if (c == "choose") return Choose(line);
-  if (c == "finish-dialog") return FinishDialog(line);
-  return Fail(line, "unknown command \"" + c +
-                        "\" (wait, frames, save, pause, resume, quit, expect, expect-log, dump, tap, tap-text, hold, "
-                        "key, screenshot, dialog, notify, advance, choose, finish-dialog)");
+  frames = static_cast<long>(std::ceil(seconds / Game::kFixedStep - 1e-6));
+  return true;
 }
 
-ScriptRunner::Step ScriptRunner::Expect(const Line& line) {
-  const auto cut = line.rest.find_first_of(" \t");
-  if (cut == std::string::npos) return Fail(line, "expect takes a PATH and a VALUE");
-  const std::string path = line.rest.substr(0, cut);
-  const std::string valueText = Trim(line.rest.substr(cut));
-  Json expected;
-  try {
-    expected = Json::parse(valueText);
-  } catch (const Json::exception&) {
-    return Fail(line, "the value " + valueText + " is not a JSON literal (texts go in double quotes)");
+bool ScriptRunner::ParseCount(const std::string& text, long first, long last, long& count, std::string& error) {
+  double value = 0;
+  if (!ParseNumber(text, value) || value != std::floor(value)) {
+    error = "takes a whole number, not \"" + text + "\"";
+    return false;
   }
-  const Json snapshot = game_.Snapshot();
-  const Json* actual = Lookup(snapshot, path);
-  if (!actual) return Fail(line, "no such path in the snapshot: " + path);
-  if (!Matches(*actual, expected)) {
-    const std::string message = Where(line) + "expected " + path + " = " + expected.dump() + ", got " + actual->dump();
-    err_ << message << '\n';
-    failures_.push_back(message);
+  // Compared as doubles: a figure past `long` must not reach the cast.
+  if (value < static_cast<double>(first) || value > static_cast<double>(last)) {
+    error = "takes a number from " + std::to_string(first) + " to " + std::to_string(last) + ", not " + text;
+    return false;
   }
-  return Step::Next;
+  count = static_cast<long>(value);
+  return true;
 }
 
-ScriptRunner::Step ScriptRunner::Dump(const Line& line) {
-  const std::string text = game_.Snapshot().dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  if (line.rest.empty()) {
-    out_ << text;
-    return Step::Next;
+int ScriptRunner::LocaleColumn(std::string& error) const {
+  if (locales_.empty()) {
+    error = "the script has no first line \"# locales: LOCALE ...\" to give the columns";
+    return -1;
   }
-  std::ofstream file(line.rest);
-  if (!(file << text)) return Fail(line, "cannot write " + line.rest);
-  return Step::Next;
+  const std::string& locale = game_.device().locale();
+  const auto it = std::find(locales_.begin(), locales_.end(), locale);
+  if (it == locales_.end()) {
+    error = "this run's locale \"" + locale + "\" is not in the script's \"# locales:\" line";
+    return -1;
+  }
+  return static_cast<int>(it - locales_.begin());
+}
+
+std::filesystem::path ScriptRunner::OutputPath(const std::string& file) const {
+  const std::filesystem::path path(file);
+  return path.is_absolute() ? path : game_.dataDir() / path;
 }
 
 const Json* ScriptRunner::Lookup(const Json& root, const std::string& path) {
@@ -194,8 +206,6 @@ bool ScriptRunner::Matches(const Json& actual, const Json& expected) {
   return actual == expected;
 }
 
-// ---------------------------------------------------------------- the pointer and keys
-
 namespace {
 
 // Letters to change to turn one name into the other (for "did you mean").
@@ -214,50 +224,70 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
   return row[b.size()];
 }
 
-std::string Nearest(const std::vector<std::string>& names, const std::string& wanted) {
+}  // namespace
+
+std::string ScriptRunner::Nearest(const std::vector<std::string>& names, const std::string& wanted) {
   std::vector<std::pair<std::size_t, std::string>> ranked;
   for (const std::string& n : names) ranked.emplace_back(EditDistance(n, wanted), n);
   std::sort(ranked.begin(), ranked.end());
   ranked.erase(std::unique(ranked.begin(), ranked.end()), ranked.end());
   std::string out;
   for (std::size_t i = 0; i < ranked.size() && i < 5; ++i) out += (i ? ", " : "") + ranked[i].second;
-  return out.empty() ? "(no active objects)" : out;
+  return out.empty() ? "(none)" : out;
 }
 
-// The text a button shows: a label on it or below it.
-const Label* LabelOf(const GameObject& o) {
-  if (const Label* own = o.GetComponent<Label>()) return own;
-  return o.GetComponentInChildren<Label>();
+// ---------------------------------------------------------------- objects on screen
+
+namespace {
+
+// "Close#2" -> "Close", 2; a target without a "#N" ending is index 0.
+std::pair<std::string, long> SplitIndex(const std::string& target) {
+  const auto hash = target.rfind('#');
+  if (hash == std::string::npos || hash == 0 || hash + 1 == target.size() || target.size() - hash > 7) return {target, 0};
+  const std::string digits = target.substr(hash + 1);
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return {target, 0};
+  return {target.substr(0, hash), std::stol(digits)};
 }
 
 }  // namespace
 
 GameObject* ScriptRunner::Resolve(const std::string& target, std::string& error) const {
-  Scene& scene = game_.scene();
-  std::vector<std::string> candidates;
-  for (const UiSystem::Entry& e : game_.ui().Layout(scene)) {
-    candidates.push_back(target.find('/') != std::string::npos ? UiSystem::PathOf(*e.object) : e.object->name);
+  // A '#' can be part of an object's own name: that object comes first.
+  auto [wanted, index] = SplitIndex(target);
+  const bool byPath = wanted.find('/') != std::string::npos;
+  const auto matchesOf = [&](const std::string& key) {
+    std::vector<GameObject*> found;
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+      if (!o.activeSelf()) return;
+      if ((byPath ? UiSystem::PathOf(o) : o.name) == key) found.push_back(&o);
+      for (GameObject* child : o.children()) walk(*child);
+    };
+    for (GameObject* root : game_.scene().roots()) walk(*root);
+    return found;
+  };
+  std::vector<GameObject*> found = matchesOf(target);
+  if (!found.empty() || index == 0) {
+    wanted = target;
+    index = 0;
+  } else {
+    found = matchesOf(wanted);
   }
-  if (target.find('/') != std::string::npos) {
-    if (GameObject* o = scene.Find(target)) return o;
-    error = "no active object at " + target + "; nearest: " + Nearest(candidates, target);
+  if (index == 0 && found.size() == 1) return found.front();
+  if (index > 0 && index <= static_cast<long>(found.size())) return found[index - 1];
+  if (found.empty()) {
+    std::vector<std::string> candidates;
+    for (const UiSystem::Entry& e : game_.ui().Layout(game_.scene())) {
+      candidates.push_back(byPath ? UiSystem::PathOf(*e.object) : e.object->name);
+    }
+    error = std::string(byPath ? "no active object at " : "no active object named ") + wanted +
+            "; nearest: " + Nearest(candidates, wanted);
     return nullptr;
   }
-  std::vector<GameObject*> found;
-  std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    if (!o.activeSelf()) return;
-    if (o.name == target) found.push_back(&o);
-    for (GameObject* child : o.children()) walk(*child);
-  };
-  for (GameObject* root : scene.roots()) walk(*root);
-  if (found.size() == 1) return found.front();
-  if (found.empty()) {
-    error = "no active object named " + target + "; nearest: " + Nearest(candidates, target);
-  } else {
-    error = std::to_string(found.size()) + " active objects are named " + target + ":";
-    for (const GameObject* o : found) error += " " + UiSystem::PathOf(*o);
-    error += " (give the path)";
+  error = std::to_string(found.size()) + " active objects are " + (byPath ? "at " : "named ") + wanted + ":";
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    error += " " + wanted + "#" + std::to_string(i + 1) + " = " + UiSystem::PathOf(*found[i]);
   }
+  error += index > 0 ? " (there is no #" + std::to_string(index) + ")" : " (give the path, or NAME#N)";
   return nullptr;
 }
 
@@ -276,76 +306,6 @@ void ScriptRunner::TapAt(glm::vec2 at) {
   Frames(1);
 }
 
-ScriptRunner::Step ScriptRunner::Tap(const Line& line) {
-  if (line.rest.empty()) return Fail(line, "tap takes a TARGET");
-  std::string error;
-  GameObject* target = Resolve(line.rest, error);
-  if (!target) return Fail(line, error);
-  glm::vec2 centre;
-  if (!CentreOf(*target, centre)) return Fail(line, line.rest + " is not on a canvas");
-  TapAt(centre);
-  return Step::Next;
-}
-
-ScriptRunner::Step ScriptRunner::TapText(const Line& line) {
-  if (line.rest.empty()) return Fail(line, "tap-text takes the TEXT of a button");
-  std::vector<std::string> shown;
-  std::vector<GameObject*> matches;
-  for (const UiSystem::Entry& e : game_.ui().Layout(game_.scene())) {
-    const Button* button = e.object->GetComponent<Button>();
-    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
-    const Label* label = LabelOf(*e.object);
-    if (!label) continue;
-    shown.push_back(label->text);
-    if (label->text == line.rest) matches.push_back(e.object);
-  }
-  if (matches.size() != 1) {
-    return Fail(line, (matches.empty() ? "no interactable button shows \"" : "several buttons show \"") + line.rest +
-                          "\"; buttons: " + Nearest(shown, line.rest));
-  }
-  glm::vec2 centre;
-  CentreOf(*matches.front(), centre);
-  TapAt(centre);
-  return Step::Next;
-}
-
-ScriptRunner::Step ScriptRunner::Hold(const Line& line) {
-  const auto cut = line.rest.find_last_of(" \t");
-  double seconds = 0;
-  if (cut == std::string::npos || !ParseNumber(line.rest.substr(cut + 1), seconds) || seconds < 0) {
-    return Fail(line, "hold takes a TARGET and SECONDS");
-  }
-  std::string error;
-  GameObject* target = Resolve(Trim(line.rest.substr(0, cut)), error);
-  if (!target) return Fail(line, error);
-  glm::vec2 centre;
-  if (!CentreOf(*target, centre)) return Fail(line, line.rest + " is not on a canvas");
-  game_.QueueInput(InputEvent::Pointer(InputEvent::Type::PointerDown, centre));
-  Frames(std::max(1L, static_cast<long>(std::ceil(seconds / Game::kFixedStep - 1e-6))));
-  game_.QueueInput(InputEvent::Pointer(InputEvent::Type::PointerUp, centre));
-  Frames(1);
-  return Step::Next;
-}
-
-ScriptRunner::Step ScriptRunner::Key(const Line& line) {
-  if (line.rest.empty() || line.rest.find(' ') != std::string::npos) return Fail(line, "key takes one key NAME");
-  game_.QueueInput(InputEvent::Key(InputEvent::Type::KeyDown, line.rest));
-  game_.QueueInput(InputEvent::Key(InputEvent::Type::KeyUp, line.rest));
-  Frames(1);
-  return Step::Next;
-}
-
-ScriptRunner::Step ScriptRunner::Screenshot(const Line& line) {
-  if (line.rest.empty()) return Fail(line, "screenshot takes a FILE");
-  Renderer* renderer = game_.ui().renderer();
-  if (!renderer) return Fail(line, "this run has no renderer to take pictures with");
-  game_.Render();
-  if (!renderer->SaveScreenshot(line.rest)) return Fail(line, "cannot write the picture " + line.rest);
-  return Step::Next;
-}
-
-// ---------------------------------------------------------------- dialogs
-
 bool ScriptRunner::TapObject(GameObject& object) {
   glm::vec2 centre;
   if (!CentreOf(object, centre)) return false;
@@ -353,58 +313,121 @@ bool ScriptRunner::TapObject(GameObject& object) {
   return true;
 }
 
-ScriptRunner::Step ScriptRunner::StartDialog(const Line& line) {
-  if (line.rest.empty()) return Fail(line, "dialog takes the NAME of a dialog");
-  if (!DialogAutomation::Build(line.rest)) return Fail(line, "this scene has no dialog hub");
-  Frames(1);
-  return Step::Next;
-}
+// ---------------------------------------------------------------- the runner's own commands
 
-ScriptRunner::Step ScriptRunner::Notify(const Line& line) {
-  if (line.rest.empty()) return Fail(line, "notify takes the TEXT to show");
-  if (!DialogAutomation::Notify(line.rest)) return Fail(line, "this scene has no dialog hub");
-  Frames(1);
-  return Step::Next;
-}
+namespace {
 
-ScriptRunner::Step ScriptRunner::Advance(const Line& line) {
-  if (!line.rest.empty()) return Fail(line, "advance takes no argument");
-  Ref<Button> next = DialogAutomation::NextControl();
-  if (!next) return Fail(line, "no dialog box is open");
-  if (!TapObject(next->gameObject())) return Fail(line, "the dialog's next control is not on screen");
-  return Step::Next;
-}
-
-ScriptRunner::Step ScriptRunner::Choose(const Line& line) {
-  double n = 0;
-  if (!ParseNumber(line.rest, n) || n < 1 || n != std::floor(n)) return Fail(line, "choose takes a choice number from 1");
-  Ref<GameObject> choice = DialogAutomation::Choice(static_cast<int>(n));
-  if (!choice) {
-    const Json boxes = DialogAutomation::Snapshot();
-    const std::string shown = boxes.empty() ? "no dialog box is open" : "choices: " + boxes.back()["choices"].dump();
-    return Fail(line, "there is no choice " + line.rest + " (" + shown + ")");
+RunnerStep PlayFrames(ScriptRunner& r, const RunnerLine& line) {
+  long frames = 0;
+  std::string error;
+  if (line.command == "wait" ? !ScriptRunner::ParseSeconds(line.rest, frames, error)
+                             : !ScriptRunner::ParseCount(line.rest, 0, ScriptRunner::kMaxFrames, frames, error)) {
+    return r.Fail(line, line.command + " " + error);
   }
-  if (!TapObject(*choice)) return Fail(line, "choice " + line.rest + " is not on screen");
-  return Step::Next;
+  r.Frames(frames);
+  return RunnerStep::Next;
 }
 
-ScriptRunner::Step ScriptRunner::FinishDialog(const Line& line) {
-  if (!line.rest.empty()) return Fail(line, "finish-dialog takes no argument");
-  for (int taps = 0; taps <= DialogAutomation::kMaxTaps; ++taps) {
-    if (!DialogAutomation::Topmost()) return Step::Next;
-    if (!DialogAutomation::Snapshot().back()["choices"].empty()) {
-      const std::string message = Where(line) + "finish-dialog: a choice is waiting (" +
-                                  DialogAutomation::Snapshot().back()["choices"].dump() + "); use choose N";
-      err_ << message << '\n';
-      failures_.push_back(message);
-      return Step::Stop;
-    }
-    Ref<Button> next = DialogAutomation::NextControl();
-    if (!next || !TapObject(next->gameObject())) Frames(1);  // e.g. a box that is still building
+// "PATH VALUE" with VALUE a JSON literal; false when the line says otherwise.
+bool PathAndValue(ScriptRunner& r, const RunnerLine& line, std::string& path, Json& value) {
+  const auto cut = line.rest.find_first_of(" \t");
+  if (cut == std::string::npos) {
+    r.Fail(line, line.command + " takes a PATH and a VALUE");
+    return false;
   }
-  const std::string message = Where(line) + "finish-dialog: still open after " +
-                              std::to_string(DialogAutomation::kMaxTaps) + " taps";
-  err_ << message << '\n';
-  failures_.push_back(message);
-  return Step::Stop;
+  path = line.rest.substr(0, cut);
+  const std::string valueText = Trim(line.rest.substr(cut));
+  try {
+    value = Json::parse(valueText);
+  } catch (const Json::exception&) {
+    r.Fail(line, "the value " + valueText + " is not a JSON literal (texts go in double quotes)");
+    return false;
+  }
+  return true;
 }
+
+RunnerStep Compare(ScriptRunner& r, const RunnerLine& line, const std::string& path, const Json& expected) {
+  const Json snapshot = r.game().Snapshot();
+  const Json* actual = ScriptRunner::Lookup(snapshot, path);
+  if (!actual) return r.Fail(line, "no such path in the snapshot: " + path);
+  if (!ScriptRunner::Matches(*actual, expected)) {
+    r.Failure(line, "expected " + path + " = " + ScriptRunner::Shown(expected) + ", got " + ScriptRunner::Shown(*actual));
+  }
+  return RunnerStep::Next;
+}
+
+RunnerStep Expect(ScriptRunner& r, const RunnerLine& line) {
+  std::string path;
+  Json expected;
+  if (!PathAndValue(r, line, path, expected)) return RunnerStep::Error;
+  return Compare(r, line, path, expected);
+}
+
+// One script for every language: the value of this run's locale column.
+RunnerStep ExpectEach(ScriptRunner& r, const RunnerLine& line) {
+  std::string path, error;
+  Json values;
+  if (!PathAndValue(r, line, path, values)) return RunnerStep::Error;
+  const int column = r.LocaleColumn(error);
+  if (column < 0) return r.Fail(line, error);
+  if (!values.is_array()) return r.Fail(line, "expect-each takes a list of values, one per locale");
+  if (static_cast<int>(values.size()) != r.LocaleCount()) {
+    return r.Fail(line, "expect-each has " + std::to_string(values.size()) + " values for " +
+                            std::to_string(r.LocaleCount()) + " locales");
+  }
+  return Compare(r, line, path, values[column]);
+}
+
+RunnerStep ExpectLog(ScriptRunner& r, const RunnerLine& line) {
+  if (!Debug::Contains(line.rest)) r.Failure(line, "expected a log line containing \"" + line.rest + "\"");
+  return RunnerStep::Next;
+}
+
+RunnerStep Dump(ScriptRunner& r, const RunnerLine& line) {
+  const std::string text = r.game().Snapshot().dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (line.rest.empty()) {
+    r.out() << text;
+    return RunnerStep::Next;
+  }
+  const std::filesystem::path file = r.OutputPath(line.rest);
+  std::ofstream out(file);
+  if (!(out << text)) return r.Fail(line, "cannot write " + file.string());
+  return RunnerStep::Next;
+}
+
+RunnerStep Simple(ScriptRunner& r, const RunnerLine& line) {
+  if (line.command == "save") Game::SaveAll();
+  if (line.command == "pause") r.game().Pause();
+  if (line.command == "resume") r.game().Resume();
+  return line.command == "quit" ? RunnerStep::Stop : RunnerStep::Next;
+}
+
+using A = RunnerArgs;
+const RunnerCommands::Registration kCommands[] = {
+    RunnerCommands::Registration{{"wait", A::Required, "SECONDS",
+                                  "advance simulated time by SECONDS, in whole frames (at most a week)", PlayFrames}},
+    RunnerCommands::Registration{{"frames", A::Required, "N", "advance N frames (at most a week's)", PlayFrames}},
+    RunnerCommands::Registration{
+        {"save", A::None, "", "save both records now, as the game does before a scene change", Simple}},
+    RunnerCommands::Registration{
+        {"pause", A::None, "", "send the game to the background (pausing saves)", Simple}},
+    RunnerCommands::Registration{{"resume", A::None, "", "bring it back from the background", Simple}},
+    RunnerCommands::Registration{
+        {"quit", A::None, "", "quit (saves); the script ends. The end of the file does the same", Simple}},
+    RunnerCommands::Registration{
+        {"expect", A::Required, "PATH VALUE",
+         "PATH is a dotted path into the snapshot, list items by index (`save.Gem`, `save.Player.HP`, "
+         "`save.SaveVrbls.1.crnt`); VALUE is a JSON literal (texts in double quotes); numbers are equal within 1e-4",
+         Expect}},
+    RunnerCommands::Registration{
+        {"expect-each", A::Required, "PATH [VALUE, ...]",
+         "as `expect`, with one VALUE per locale of the script's first line `# locales: ru_RU.UTF-8 en_US.UTF-8 "
+         "pt_BR.UTF-8`; each run checks the value of its own locale",
+         ExpectEach}},
+    RunnerCommands::Registration{
+        {"expect-log", A::Required, "TEXT", "some log line since the start contains TEXT", ExpectLog}},
+    RunnerCommands::Registration{
+        {"dump", A::Optional, "[FILE]", "write the snapshot as JSON to FILE or standard output", Dump}},
+};
+
+}  // namespace

@@ -31,15 +31,16 @@ TEST_F(RunnerDialogs, ChoicesAreTappedByNumberAndSetTheAnswer) {
 }
 
 TEST_F(RunnerDialogs, MistakesAreScriptErrors) {
-  const char* scripts[] = {"advance\n", "choose 1\n", "dialog start\nchoose 3\n", "choose zero\n"};
+  // A dialog the game does not know would only log a warning and leave the
+  // script testing nothing.
+  const char* scripts[] = {"advance\n", "choose 1\n", "dialog start\nchoose 3\n", "choose zero\n",
+                           "dialog НетТакого\n"};
   for (const char* script : scripts) {
     Start();
     err.str("");
     EXPECT_EQ(Run(script), ScriptRunner::kScriptError) << script;
   }
-  Start();
-  ASSERT_EQ(Run("dialog НетТакого\nexpect-log Не найден диалоговый блок\nexpect dialogs []\n"), ScriptRunner::kOk)
-      << err.str();
+  EXPECT_NE(err.str().find("test.vgs:1: no dialog is named НетТакого; nearest: "), std::string::npos) << err.str();
 }
 
 }  // namespace

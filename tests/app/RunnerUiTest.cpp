@@ -58,6 +58,29 @@ TEST_F(RunnerUi, TapByNameAndByPath) {
   EXPECT_NE(err.str().find("Canvas/Panel/Ok"), std::string::npos) << err.str();
 }
 
+// Two panels of one kind side by side (two shop rows, each with its own
+// Close): same name, same path; "#N" tells them apart.
+TEST_F(RunnerUi, TwinsAreToldApartByNumber) {
+  AddButton("Close", {-300, 0}, "A");
+  AddButton("Close", {300, 0}, "B");
+  std::map<std::string, int> byText;
+  for (GameObject* o : canvas->children()) {
+    o->GetComponent<Button>()->onClick->Add([o, &byText] { ++byText[o->GetComponentInChildren<Label>()->text]; });
+  }
+  EXPECT_EQ(Run("tap Close\n"), ScriptRunner::kScriptError);
+  EXPECT_NE(err.str().find("Close#1 = Canvas/Close Close#2 = Canvas/Close"), std::string::npos) << err.str();
+  ASSERT_EQ(Run("tap Close#2\ntap Canvas/Close#2\ntap Close#1\n"), ScriptRunner::kOk) << err.str();
+  EXPECT_EQ(byText["A"], 1);
+  EXPECT_EQ(byText["B"], 2);
+  err.str("");
+  EXPECT_EQ(Run("tap Close#3\n"), ScriptRunner::kScriptError);
+  EXPECT_NE(err.str().find("(there is no #3)"), std::string::npos) << err.str();
+  // An object whose own name has a '#' in it is found by that name.
+  AddButton("Item#1", {0, 200}, "C");
+  ASSERT_EQ(Run("tap Item#1\n"), ScriptRunner::kOk) << err.str();
+  EXPECT_EQ(clicks["Item#1"], 1);
+}
+
 TEST_F(RunnerUi, UnknownTargetsListTheNearestNames) {
   AddButton("Play", {0, 0}, "Play");
   EXPECT_EQ(Run("tap Plya\n"), ScriptRunner::kScriptError);

@@ -115,7 +115,8 @@ TEST_F(Screenshot, PortraitWindowsPhotographTurned) {
   BuildShowcase();
   game->device().RequestOrientation(ScreenOrientation::Portrait);
   const auto file = data / "portrait.png";
-  ASSERT_EQ(Run("frames 1\nscreenshot " + file.string() + "\n"), ScriptRunner::kOk) << err.str();
+  // A relative name: in the data folder, wherever the test runs from.
+  ASSERT_EQ(Run("frames 1\nscreenshot portrait.png\n"), ScriptRunner::kOk) << err.str();
   const auto picture = ::Picture::Load(file);
   EXPECT_EQ(picture.width, 720);
   EXPECT_EQ(picture.height, 1280);

@@ -11,6 +11,7 @@
 #include "app/WindowLoop.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/audio/AudioSource.h"
+#include "platform/StopSignals.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -41,6 +42,9 @@ int RunHeadless(Game::Options options, const std::string& scriptPath) {
   auto renderer = SdlRenderer::Offscreen(options.windowSize.x, options.windowSize.y, options.assetsDir);
   int code = ScriptRunner::kScriptError;
   {
+    // After SDL is up, whose handlers would turn Ctrl-C into a quit event
+    // that nothing reads without a window.
+    StopSignals stopSignals;
     Game game(options);
     game.SetRenderer(renderer.get());
     ScriptRunner runner(game, scriptPath, std::cout, std::cerr);

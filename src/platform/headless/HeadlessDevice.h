@@ -22,6 +22,7 @@ class HeadlessDevice : public Device {
   const std::vector<ScreenOrientation>& requests() const { return requests_; }
   void SetOffline(bool offline) { offline_ = offline; }
   void SetLocale(std::string locale) { locale_ = std::move(locale); }
+  const std::string& locale() const { return locale_; }
 
  private:
   std::string locale_;

@@ -1,0 +1,121 @@
+// The runner's commands for the pointer, the keys and pictures.
+#include <algorithm>
+#include <set>
+
+#include "app/Game.h"
+#include "app/ScriptRunner.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+// The names the window reports (InputEvent::key); a script that presses
+// anything else would test a key no player can press.
+const std::set<std::string>& KeyNames() {
+  static const std::set<std::string> names = [] {
+    std::set<std::string> n = {"space", "enter", "escape", "f11",      "left",      "right", "up",
+                               "down",  "pageup", "pagedown", "backspace", "tab"};
+    for (char c = 'a'; c <= 'z'; ++c) n.insert(std::string(1, c));
+    for (char c = '0'; c <= '9'; ++c) n.insert(std::string(1, c));
+    return n;
+  }();
+  return names;
+}
+
+// The text a button shows: a label on it or below it.
+const Label* LabelOf(const GameObject& o) {
+  if (const Label* own = o.GetComponent<Label>()) return own;
+  return o.GetComponentInChildren<Label>();
+}
+
+RunnerStep Tap(ScriptRunner& r, const RunnerLine& line) {
+  std::string error;
+  GameObject* target = r.Resolve(line.rest, error);
+  if (!target) return r.Fail(line, error);
+  if (!r.TapObject(*target)) return r.Fail(line, line.rest + " is not on a canvas");
+  return RunnerStep::Next;
+}
+
+RunnerStep TapText(ScriptRunner& r, const RunnerLine& line) {
+  std::vector<std::string> shown;
+  std::vector<GameObject*> matches;
+  for (const UiSystem::Entry& e : r.game().ui().Layout(r.game().scene())) {
+    const Button* button = e.object->GetComponent<Button>();
+    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+    const Label* label = LabelOf(*e.object);
+    if (!label) continue;
+    shown.push_back(label->text);
+    if (label->text == line.rest) matches.push_back(e.object);
+  }
+  if (matches.size() != 1) {
+    return r.Fail(line, (matches.empty() ? "no interactable button shows \"" : "several buttons show \"") + line.rest +
+                            "\"; buttons: " + ScriptRunner::Nearest(shown, line.rest));
+  }
+  r.TapObject(*matches.front());
+  return RunnerStep::Next;
+}
+
+RunnerStep Hold(ScriptRunner& r, const RunnerLine& line) {
+  const auto cut = line.rest.find_last_of(" \t");
+  if (cut == std::string::npos) return r.Fail(line, "hold takes a TARGET and SECONDS");
+  long frames = 0;
+  std::string error;
+  if (!ScriptRunner::ParseSeconds(line.rest.substr(cut + 1), frames, error)) return r.Fail(line, "hold " + error);
+  const std::string name = line.rest.substr(0, line.rest.find_last_not_of(" \t", cut) + 1);
+  GameObject* target = r.Resolve(name, error);
+  if (!target) return r.Fail(line, error);
+  glm::vec2 centre;
+  if (!r.CentreOf(*target, centre)) return r.Fail(line, name + " is not on a canvas");
+  r.game().QueueInput(InputEvent::Pointer(InputEvent::Type::PointerDown, centre));
+  r.Frames(std::max(1L, frames));
+  r.game().QueueInput(InputEvent::Pointer(InputEvent::Type::PointerUp, centre));
+  r.Frames(1);
+  return RunnerStep::Next;
+}
+
+RunnerStep Key(ScriptRunner& r, const RunnerLine& line) {
+  if (!KeyNames().contains(line.rest)) {
+    const std::vector<std::string> names(KeyNames().begin(), KeyNames().end());
+    return r.Fail(line, "unknown key \"" + line.rest + "\"; nearest: " + ScriptRunner::Nearest(names, line.rest));
+  }
+  r.game().QueueInput(InputEvent::Key(InputEvent::Type::KeyDown, line.rest));
+  r.game().QueueInput(InputEvent::Key(InputEvent::Type::KeyUp, line.rest));
+  r.Frames(1);
+  return RunnerStep::Next;
+}
+
+RunnerStep Screenshot(ScriptRunner& r, const RunnerLine& line) {
+  Renderer* renderer = r.game().ui().renderer();
+  if (!renderer) return r.Fail(line, "this run has no renderer to take pictures with");
+  r.game().Render();
+  const std::filesystem::path file = r.OutputPath(line.rest);
+  if (!renderer->SaveScreenshot(file)) return r.Fail(line, "cannot write the picture " + file.string());
+  return RunnerStep::Next;
+}
+
+using A = RunnerArgs;
+const RunnerCommands::Registration kCommands[] = {
+    RunnerCommands::Registration{
+        {"tap", A::Required, "TARGET",
+         "press and release the pointer at the centre of TARGET's rect, through normal input routing (a covered or "
+         "non-interactable button does not react). TARGET is a `/`-separated path of object names from a scene root "
+         "(`Canvas/Panel/Ok`), or one name that exactly one active object has; `Close#2` (or `Canvas/Panel/Ok#2`) is "
+         "the second of several, numbered as the error for an ambiguous TARGET lists them",
+         Tap}},
+    RunnerCommands::Registration{
+        {"tap-text", A::Required, "TEXT", "tap the active, interactable button whose label reads TEXT", TapText}},
+    RunnerCommands::Registration{
+        {"hold", A::Required, "TARGET SECONDS",
+         "keep the pointer pressed on TARGET for SECONDS (frames advance), then release", Hold}},
+    RunnerCommands::Registration{
+        {"key", A::Required, "NAME",
+         "press and release a key: `space`, `enter`, `escape`, `f11`, `left`, `right`, `up`, `down`, `pageup`, "
+         "`pagedown`, `backspace`, `tab`, letters `a`–`z`, digits `0`–`9`; any other NAME is a script error",
+         Key}},
+    RunnerCommands::Registration{
+        {"screenshot", A::Required, "FILE",
+         "write a PNG of the current frame; a relative FILE is in the data folder", Screenshot}},
+};
+
+}  // namespace
