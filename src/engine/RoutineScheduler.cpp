@@ -69,7 +69,9 @@ void RoutineScheduler::RunDue() {
   for (std::size_t i = 0; i < count; ++i) {
     RoutineState& s = *routines_[i];
     if (s.finished || s.stopped) continue;
-    if (!s.owner) {  // owner destroyed without a stop: never resume
+    // Owner destroyed without a stop, or the object of a routine it
+    // awaits (another component's): never resume.
+    if (!s.owner || !s.leaf.promise().ChainAlive()) {
       Dispose(s);
       continue;
     }
