@@ -69,14 +69,18 @@ void RoutineScheduler::RunDue() {
   for (std::size_t i = 0; i < count; ++i) {
     RoutineState& s = *routines_[i];
     if (s.finished || s.stopped) continue;
-    // Owner destroyed without a stop, or the object of a routine it
-    // awaits (another component's): never resume.
-    if (!s.owner || !s.leaf.promise().ChainAlive()) {
+    if (!s.owner) {  // owner destroyed without a stop: never resume
       Dispose(s);
       continue;
     }
     if (clock_.frameCount <= s.suspendFrame) continue;
     if (clock_.time + kTimeSlack < s.resumeAt) continue;
+    // The object of a routine it awaits (another component's) is gone:
+    // never resume. Checked only when due, as the chain is walked.
+    if (!s.leaf.promise().ChainAlive()) {
+      Dispose(s);
+      continue;
+    }
     Resume(s);
     if (s.finished || s.stopped) Dispose(s);
   }

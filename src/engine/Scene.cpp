@@ -207,8 +207,10 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::RunUpdates() {
+  // Components made by an update wait for the next frame; an update that
+  // unloads the scene (DestroyAll) empties the list under this loop.
   const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (!c || !c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
     c->Update();

@@ -247,6 +247,26 @@ TEST_F(Lifecycle, DestructionTakesTheTreeAsItIsAtTheFramesEnd) {
   }
 }
 
+// Unloads its whole scene from its update, as a "quit to menu" would.
+class Unloader : public Component {
+ public:
+  void Update() override { scene().DestroyAll(); }
+};
+
+TEST_F(Lifecycle, AnUpdateMayUnloadTheWholeScene) {
+  Add(scene.CreateObject("before"));
+  scene.CreateObject("unloader")->AddComponent<Unloader>();
+  for (const char* name : {"a", "b", "c"}) Add(scene.CreateObject(name));
+  scene.Step(kFrame);
+  EXPECT_EQ(Take(), (Journal{"before:create", "before:enable", "a:create", "a:enable", "b:create", "b:enable",
+                             "c:create", "c:enable", "before:start", "a:start", "b:start", "c:start", "before:update",
+                             "before:disable", "before:destroy", "a:disable", "a:destroy", "b:disable", "b:destroy",
+                             "c:disable", "c:destroy"}));
+  EXPECT_EQ(scene.objectCount(), 0u);
+  scene.Step(kFrame);
+  EXPECT_TRUE(Take().empty());
+}
+
 TEST(LifecycleLoop, UpdatesSurviveRemovalsOfNonNeighbours) {
   struct Case {
     bool deactivate;
