@@ -6,6 +6,7 @@
 #include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/Input.h"
 #include "platform/Platform.h"
 #include "state/SS.h"
@@ -21,15 +22,7 @@ std::filesystem::path ExecutableDir() {
 }
 
 // The records as a new process has them.
-void ResetProcessState() {
-  SS::sv = std::make_shared<SS::Save>();
-  SS::path.clear();
-  ST::sv = std::make_shared<ST::Save>();
-  ST::path.clear();
-  Vrbl::Vrbls = Vrbl::DefaultList();
-  Vrbl::VrblsDic.reset();
-  DialogAutomation::ResetProcessState();
-}
+void ResetProcessState() { StaticReset::All(); }
 
 }  // namespace
 
@@ -45,6 +38,9 @@ std::filesystem::path ResolveAssetsDir(const std::string& flag) {
 }
 
 Game::Game(const Options& options) {
+  // First: the steps below set process-wide values of their own (the
+  // window size) that a reset must not undo.
+  if (options.freshProcess) ResetProcessState();
   storage_ = std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::ResolveDataDir("") : options.dataDir);
   Debug::SetLogFile(storage_->DataDir() / "log.txt");
   device_ = std::make_unique<HeadlessDevice>(options.locale.empty() ? LocaleFromEnvironment() : options.locale,
@@ -53,7 +49,6 @@ Game::Game(const Options& options) {
   SetWindowSize(options.windowSize);
   turnsWithOrientation_ = !options.window;
   Platform::Install(storage_.get(), device_.get());
-  if (options.freshProcess) ResetProcessState();
   SceneManager::Reset();
   Scenes::SetAssetsDir(assetsDir_);
   Scenes::RegisterAll();

@@ -8,6 +8,7 @@
 #include "dialogs/CharactersList.h"
 #include "dialogs/DialogData.h"
 #include "engine/Component.h"
+#include "engine/StaticReset.h"
 #include "fights/Clicker.h"
 
 // Who can appear in dialogs (names and portraits), every dialog of the game
@@ -26,6 +27,7 @@ class CharacterManeger : public Component {
   std::vector<Clicker::Enemy> Enemies;
 
   static inline std::map<Character, CharactersList> CharDict;
+  static inline const bool resetRegistered_ = StaticReset::Register([] { CharDict.clear(); });
 
   // Fills Clicker::DictEnemy from Enemies.
   void GenerateEnemy();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dialogs/DialogTablo.h"
+#include "engine/Assert.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -198,10 +199,8 @@ void Dialog::NotificationYesNoVoid(const std::string& notification, DelegateVoid
 DialogTablo* Dialog::MakeTablo() {
   GameObject* object = scene().Instantiate(_prefabTablo, &gameObject());
   auto* tablo = object->GetComponentInChildren<DialogTablo>();
-  if (!tablo) {
-    Debug::LogError("Dialog: the dialog box template has no DialogTablo");
-    scene().Destroy(object);
-  }
+  VG_ASSERT(tablo, "Dialog: _prefabTablo must make a DialogTablo (DialogPrefabs::Tablo)");
+  if (!tablo) scene().Destroy(object);
   return tablo;
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/DialogNameAndCheck.h"
 #include "engine/Component.h"
 #include "engine/Prefab.h"
+#include "engine/StaticReset.h"
 #include "engine/Ref.h"
 
 class DialogTablo;
@@ -56,6 +57,18 @@ class Dialog : public Component {
   static inline BuildVoidDel NotificationWithDic;
   static inline DelYesNo NotificationYesNo;
   static inline CompliteDel IsComplite;
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    DictDialog.clear();
+    DialogNotReplay.clear();
+    Build = nullptr;
+    BuildWithDic = nullptr;
+    BuildYesNo = nullptr;
+    Build_5 = nullptr;
+    Notification = nullptr;
+    NotificationWithDic = nullptr;
+    NotificationYesNo = nullptr;
+    IsComplite = nullptr;
+  });
 
   void BuildVoid(const std::string& nameDialog);
   void BuildWithVoidVoid(const std::string& nameDialog, DelegateVoid voidDel);

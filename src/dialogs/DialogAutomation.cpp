@@ -7,6 +7,7 @@
 #include "dialogs/DialogTablo.h"
 #include "dialogs/MenuBuilder.h"
 #include "engine/Scene.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/Canvas.h"
 #include "fights/Clicker.h"
 #include "locations/Show.h"
@@ -124,21 +125,4 @@ Json DialogAutomation::Snapshot(Scene* scene) {
   return list;
 }
 
-void DialogAutomation::ResetProcessState() {
-  Dialog::DictDialog.clear();
-  Dialog::DialogNotReplay.clear();
-  Dialog::Build = nullptr;
-  Dialog::BuildWithDic = nullptr;
-  Dialog::BuildYesNo = nullptr;
-  Dialog::Build_5 = nullptr;
-  Dialog::Notification = nullptr;
-  Dialog::NotificationWithDic = nullptr;
-  Dialog::NotificationYesNo = nullptr;
-  Dialog::IsComplite = nullptr;
-  Show::Dialog = nullptr;
-  DialogTablo::Close.clear();
-  DialogTablo::StopButtonJumpFade.clear();
-  DialogTablo::BuferLocation = Location::Start;
-  CharacterManeger::CharDict.clear();
-  Clicker::DictEnemy.clear();
-}
+void DialogAutomation::ResetProcessState() { StaticReset::All(); }

@@ -7,6 +7,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/MenuBuilder.h"
 #include "dialogs/SpriteCharacter.h"
+#include "engine/Assert.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -73,10 +74,10 @@ DelegateVoid DialogTablo::CloseDel::For(const std::string& yesNo) const {
 // ---------------------------------------------------------------- life
 
 void DialogTablo::Awake() {
-  if (!_bttnNext) {
-    Debug::LogError("DialogTablo: the template has no next control");
-    return;
-  }
+  // The box's parts come from its template in code, not from data: a
+  // missing one is a mistake in DialogPrefabs.
+  VG_ASSERT(_bttnNext && _text, "DialogTablo: the box template must set _bttnNext and _text");
+  if (!_bttnNext) return;
   Ref<DialogTablo> self = this;
   _bttnNext->onClick->Add([self] {
     if (self) self->BttnClickNextPhrase();
@@ -266,14 +267,12 @@ void DialogTablo::ShowMenu() {
 }
 
 void DialogTablo::MakeChoice(const Prefab& prefab, std::int32_t jump, const std::string* text, bool gem) {
-  if (!_contentMenu || !prefab.build) {
-    Debug::LogError("DialogTablo: the template has no place or template for choices");
-    return;
-  }
+  VG_ASSERT(_contentMenu && prefab.build, "DialogTablo: the box template must set _contentMenu, _menuBttn and _menuBttnGem");
+  if (!_contentMenu || !prefab.build) return;
   GameObject* button = scene().Instantiate(prefab, _contentMenu.get());
   auto* choice = button->GetComponentInChildren<MenuBuilder>();
+  VG_ASSERT(choice, "DialogTablo: a choice template must make a MenuBuilder");
   if (!choice) {
-    Debug::LogError("DialogTablo: the choice template has no MenuBuilder");
     scene().Destroy(button);
     return;
   }

@@ -13,6 +13,7 @@
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -75,6 +76,11 @@ class DialogTablo : public Component {
   static inline std::vector<Ref<ButtonJumpFade>> StopButtonJumpFade;
   static inline Location BuferLocation = Location::Start;
   static inline std::map<std::string, CloseDel> Close;
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    StopButtonJumpFade.clear();
+    BuferLocation = Location::Start;
+    Close.clear();
+  });
 
   static constexpr float kSlashPause = 1.0f;  // after a "/" in a text
 

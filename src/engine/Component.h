@@ -23,6 +23,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // Destroyed this frame (itself or with its object): it takes no input.
+  bool destroyPending() const { return destroyPending_; }
 
   // Timed routines belong to the component that started them: they are
   // destroyed when its object is destroyed or deactivated.
@@ -50,4 +52,5 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyPending_ = false;
+  bool destroyRequested_ = false;  // Destroy was called on this very component
 };

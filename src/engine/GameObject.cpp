@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Assert.h"
 #include "engine/Scene.h"
 
 GameObject::GameObject(Scene& scene, std::string objectName)
@@ -29,7 +30,7 @@ void GameObject::SetActive(bool active) {
 }
 
 GameObject* GameObject::GetChild(int index) const {
-  assert(index >= 0 && index < childCount() && "GetChild: index outside 0..childCount-1");
+  VG_ASSERT(index >= 0 && index < childCount(), "GetChild: index outside 0..childCount-1");
   return children_[static_cast<std::size_t>(index)];
 }
 
@@ -61,9 +62,9 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
-  assert((!newParent || (newParent != this && !newParent->IsChildOf(this))) &&
-         "SetParent: an object cannot become a child of itself or of its own descendant");
-  assert((!newParent || &newParent->scene_ == &scene_) && "SetParent: both objects must be in the same scene");
+  VG_ASSERT(!newParent || (newParent != this && !newParent->IsChildOf(this)),
+            "SetParent: an object cannot become a child of itself or of its own descendant");
+  VG_ASSERT(!newParent || &newParent->scene_ == &scene_, "SetParent: both objects must be in the same scene");
   const glm::vec3 worldPos = transform_.position();
   const glm::quat worldRot = transform_.rotation();
   const glm::vec3 worldScale = transform_.lossyScale();

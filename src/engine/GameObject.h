@@ -1,5 +1,4 @@
 #pragma once
-#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,7 +74,8 @@ class GameObject : public Object {
   Transform transform_;
   std::unique_ptr<RectTransform> rect_;
   bool activeSelf_ = true;
-  bool destroyPending_ = false;
+  bool destroyPending_ = false;    // dies at the frame's end (itself or with an ancestor)
+  bool destroyRequested_ = false;  // Destroy was called on this very object
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -1,6 +1,7 @@
 #include "engine/Object.h"
 
-#include <cassert>
+#include "engine/Assert.h"
+
 #include <vector>
 
 namespace {
@@ -52,7 +53,7 @@ void ObjectRegistry::Register(Object* object, std::uint32_t& slot, std::uint32_t
 
 void ObjectRegistry::Unregister(std::uint32_t slot) {
   Table& t = table();
-  assert(slot < t.entries.size() && t.entries[slot].object && "object unregistered twice");
+  VG_ASSERT(slot < t.entries.size() && t.entries[slot].object, "object unregistered twice");
   t.entries[slot].object = nullptr;
   ++t.entries[slot].generation;
   t.freeSlots.push_back(slot);

@@ -13,6 +13,13 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::
   return std::noop_coroutine();
 }
 
+bool Routine::promise_type::ChainAlive() const {
+  for (const promise_type* p = this; p; p = p->continuation ? &p->continuation.promise() : nullptr) {
+    if (p->owned && !p->owner) return false;
+  }
+  return true;
+}
+
 void Routine::promise_type::unhandled_exception() {
   // Game code reports bad data through the log, never by throwing; a throw
   // that reaches here is logged and ends this routine only.

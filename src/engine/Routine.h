@@ -2,7 +2,11 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
+
+#include "engine/Object.h"
+#include "engine/Ref.h"
 
 // Timed routines: member functions returning Routine, written as
 //   co_await Wait(0.5f); ... co_await NextFrame(); ... co_await OtherRoutine();
@@ -15,8 +19,29 @@ struct RoutineState;
 class Routine {
  public:
   struct promise_type {
-    RoutineState* state = nullptr;        // shared by a routine and the routines it awaits
-    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
+    RoutineState* state = nullptr;                     // shared by a routine and the routines it awaits
+    std::coroutine_handle<promise_type> continuation;  // the routine awaiting this one, if any
+    // The scene object this frame runs on: the component of a member
+    // routine. A chain is never resumed once any of its owners is gone,
+    // since its frames point into them.
+    Ref<Object> owner;
+    bool owned = false;
+
+    promise_type() = default;
+    // The compiler passes a member routine's object first, then its
+    // arguments; a free routine's first argument is taken as its owner
+    // when it is a scene object.
+    template <typename Self, typename... Rest>
+    explicit promise_type(Self& self, Rest&... /*args*/) {
+      // g++ 12 deduces Self as a reference for the object argument.
+      using Plain = std::remove_cvref_t<Self>;
+      if constexpr (std::is_base_of_v<Object, Plain>) {
+        owner = const_cast<Plain*>(&self);
+        owned = true;
+      }
+    }
+    // False once the object of this frame or of any frame awaiting it is gone.
+    bool ChainAlive() const;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

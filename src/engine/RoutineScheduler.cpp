@@ -75,6 +75,12 @@ void RoutineScheduler::RunDue() {
     }
     if (clock_.frameCount <= s.suspendFrame) continue;
     if (clock_.time + kTimeSlack < s.resumeAt) continue;
+    // The object of a routine it awaits (another component's) is gone:
+    // never resume. Checked only when due, as the chain is walked.
+    if (!s.leaf.promise().ChainAlive()) {
+      Dispose(s);
+      continue;
+    }
     Resume(s);
     if (s.finished || s.stopped) Dispose(s);
   }

@@ -17,7 +17,7 @@ struct RoutineState {
   RoutineScheduler* scheduler = nullptr;
   Ref<Component> owner;
   Routine::Handle root;
-  std::coroutine_handle<> leaf;  // where the next resume continues
+  Routine::Handle leaf;          // where the next resume continues
   double resumeAt = 0.0;         // scene time the current wait ends
   std::uint64_t suspendFrame = 0;
   bool running = false;

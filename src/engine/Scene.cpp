@@ -1,8 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
-#include <cassert>
-
+#include "engine/Assert.h"
 #include "engine/Component.h"
 
 namespace {
@@ -25,7 +24,7 @@ void Scene::SetActive(Scene* scene) { gActive = scene; }
 // ---------------------------------------------------------------- building
 
 GameObject* Scene::CreateObject(std::string objectName, GameObject* parent) {
-  assert((!parent || &parent->scene() == this) && "CreateObject: the parent belongs to another scene");
+  VG_ASSERT(!parent || &parent->scene() == this, "CreateObject: the parent belongs to another scene");
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
   GameObject* object = objects_.back().get();
   object->parent_ = parent;
@@ -48,6 +47,13 @@ void Scene::FinishBuild(std::vector<GameObject*> trees) {
   for (GameObject* tree : trees) {
     Ref<GameObject> alive = tree;
     if (alive && tree->activeInHierarchy()) ActivateTree(*tree);
+  }
+  // Objects outside the build that it switched on.
+  std::vector<Ref<GameObject>> switchedOn;
+  switchedOn.swap(buildActivations_);
+  for (const Ref<GameObject>& ref : switchedOn) {
+    GameObject* object = ref.get();
+    if (object && object->activeInHierarchy()) ActivateTree(*object);
   }
   // Components the build attached elsewhere in the scene.
   for (const Ref<Component>& ref : built) {
@@ -112,28 +118,40 @@ void Scene::ActivateTree(GameObject& object) {
 }
 
 void Scene::DeactivateTree(GameObject& object) {
-  for (auto& c : object.components_) DeactivateComponent(*c);
+  // By index: an OnDisable may add components to this object (they are
+  // not enabled, so they need no disable) and so move the vector.
+  for (std::size_t i = 0; i < object.components_.size(); ++i) DeactivateComponent(*object.components_[i]);
   for (GameObject* child : ChildrenOf(object)) {
-    if (child->parent_ == &object && child->activeSelf_) DeactivateTree(*child);
+    Ref<GameObject> alive = child;
+    if (alive && child->parent_ == &object && child->activeSelf_) DeactivateTree(*child);
   }
 }
 
 void Scene::OnActiveChanged(GameObject& object, bool nowActive) {
-  if (building()) return;  // the build's end activates what is active then
-  if (nowActive) {
-    ActivateTree(object);
-  } else {
+  if (!nowActive) {
+    // At once, in a build too: what the build made has no enabled
+    // component yet, but an object outside it may (and its routines run).
     DeactivateTree(object);
+  } else if (building()) {
+    // Activating may reach into the tree being built, whose hooks wait
+    // for the build's end; so the activation waits with them.
+    buildActivations_.push_back(&object);
+  } else {
+    ActivateTree(object);
   }
 }
 
 void Scene::OnEnabledChanged(Component& c) {
-  if (building() || !c.owner_->activeInHierarchy()) return;
-  if (c.enabled_) {
+  if (!c.owner_->activeInHierarchy()) return;
+  if (!c.enabled_) {
+    if (c.enableCalled_) {
+      c.enableCalled_ = false;
+      c.OnDisable();
+    }
+  } else if (!building() || c.awoken_) {
+    // A component the running build made is enabled at the build's end;
+    // one that already lives outside it, now.
     ActivateComponent(c);
-  } else if (c.enableCalled_) {
-    c.enableCalled_ = false;
-    c.OnDisable();
   }
 }
 
@@ -144,13 +162,25 @@ void Scene::Reparent(GameObject& object, GameObject* oldParent, GameObject* newP
                 oldParent ? oldParent->children_.end() : roots_.end(), &object));
   object.parent_ = newParent;
   (newParent ? newParent->children_ : roots_).push_back(&object);
+  // Destruction at the frame's end takes the tree as it is then: moved out
+  // of a destroyed parent the object lives on, moved under one it dies.
+  InheritDestroyPending(object, newParent && newParent->destroyPending_);
   const bool nowActive = object.activeInHierarchy();
   if (wasActive != nowActive) OnActiveChanged(object, nowActive);
+}
+
+void Scene::InheritDestroyPending(GameObject& object, bool parentPending) {
+  const bool pending = object.destroyRequested_ || parentPending;
+  if (pending == object.destroyPending_) return;  // the subtree already agrees
+  object.destroyPending_ = pending;
+  for (auto& c : object.components_) c->destroyPending_ = pending || c->destroyRequested_;
+  for (GameObject* child : object.children_) InheritDestroyPending(*child, pending);
 }
 
 // ---------------------------------------------------------------- frames
 
 void Scene::Step(float dt, const std::function<void()>& input) {
+  ++stepDepth_;
   clock_.Advance(dt);
   if (input) input();
   RunPendingStarts();
@@ -158,6 +188,7 @@ void Scene::Step(float dt, const std::function<void()>& input) {
   routines_.RunDue();
   tweens_->Step(dt);
   RunDestruction();
+  --stepDepth_;
 }
 
 void Scene::RunPendingStarts() {
@@ -176,8 +207,10 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::RunUpdates() {
+  // Components made by an update wait for the next frame; an update that
+  // unloads the scene (DestroyAll) empties the list under this loop.
   const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (!c || !c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
     c->Update();
@@ -209,14 +242,18 @@ void Scene::MarkDestroyPending(GameObject& object) {
 }
 
 void Scene::Destroy(GameObject* object) {
-  if (!object || object->destroyPending_) return;
-  assert(&object->scene_ == this && "Destroy: the object belongs to another scene");
+  // Asked for itself, not only through a parent: a child moved out of a
+  // destroyed parent may still be destroyed on its own.
+  if (!object || object->destroyRequested_) return;
+  VG_ASSERT(&object->scene_ == this, "Destroy: the object belongs to another scene");
+  object->destroyRequested_ = true;
   MarkDestroyPending(*object);
   pendingObjectDestroys_.push_back(object);
 }
 
 void Scene::Destroy(Component* component) {
-  if (!component || component->destroyPending_) return;
+  if (!component || component->destroyRequested_) return;
+  component->destroyRequested_ = true;
   component->destroyPending_ = true;
   pendingComponentDestroys_.push_back(component);
 }

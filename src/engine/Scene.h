@@ -40,6 +40,8 @@ class Scene {
   // of its active components in tree order before returning.
   GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
   bool building() const { return buildDepth_ > 0; }
+  // True while Step runs (input, hooks, routines, tweens, destruction).
+  bool inFrame() const { return stepDepth_ > 0; }
   // Runs `compose` as one build: objects and components it makes get their
   // create and enable hooks afterwards, root by root in tree order.
   void Compose(const std::function<void(Scene&)>& compose);
@@ -89,6 +91,7 @@ class Scene {
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void MarkDestroyPending(GameObject& object);
+  void InheritDestroyPending(GameObject& object, bool parentPending);
   void ForgetObject(GameObject& object);
 
   std::string name_;
@@ -103,7 +106,9 @@ class Scene {
   std::vector<Ref<GameObject>> pendingObjectDestroys_;
   std::vector<Ref<Component>> pendingComponentDestroys_;
   std::vector<Ref<Component>> builtComponents_;  // attached during the current build
+  std::vector<Ref<GameObject>> buildActivations_;  // outside objects switched on during the build
   int buildDepth_ = 0;
+  int stepDepth_ = 0;
 };
 
 template <typename T>

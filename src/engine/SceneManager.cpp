@@ -1,5 +1,6 @@
 #include "engine/SceneManager.h"
 
+#include "engine/Assert.h"
 #include "engine/Debug.h"
 
 namespace {
@@ -9,7 +10,12 @@ struct Registry {
   std::unique_ptr<Scene> running;
   std::string pending;
   std::vector<std::string> requests;
+  bool composing = false;
 };
+
+// Inside a frame or a composition the running scene is on the stack: it
+// cannot be freed there.
+bool SceneBusy(const Registry& r) { return r.composing || (r.running && (r.running->inFrame() || r.running->building())); }
 
 Registry& registry() {
   static Registry r;
@@ -31,11 +37,18 @@ Scene* SceneManager::LoadScene(const std::string& name) {
     Debug::LogError("no scene named \"" + name + "\"");
     return r.running.get();
   }
+  if (SceneBusy(r)) {
+    VG_ASSERT(false, "LoadScene during a frame would free the scene that is running it: call LoadSceneAsync");
+    LoadSceneAsync(name);  // without the check, the safe way: after this frame
+    return r.running.get();
+  }
   const Composition compose = it->second;  // a composition may register scenes
   r.running.reset();  // the old scene's destroy hooks run before the new one is built
   r.running = std::make_unique<Scene>(name);
   Scene::SetActive(r.running.get());
+  r.composing = true;
   r.running->Compose([&](Scene& scene) { compose(scene); });
+  r.composing = false;
   return r.running.get();
 }
 

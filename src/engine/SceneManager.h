@@ -17,6 +17,8 @@ class SceneManager {
   static bool IsRegistered(const std::string& name);
 
   // Replaces the running scene now (its objects get their destroy hooks).
+  // Not from inside a frame or a composition, where the running scene is
+  // still in use: from there, LoadSceneAsync.
   static Scene* LoadScene(const std::string& name);
   // Replaces the running scene after the current frame has finished.
   static void LoadSceneAsync(const std::string& name);

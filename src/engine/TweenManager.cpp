@@ -1,9 +1,9 @@
 #include "engine/TweenManager.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
 
+#include "engine/Assert.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -33,7 +33,7 @@ TweenManager* TweenManager::Of(const Ref<Object>& target) {
 bool TweenManager::Register(const std::shared_ptr<TweenNode>& node) {
   if (node->TargetGone()) return false;
   Scene* scene = SceneOf(node->target());
-  assert(scene && "Tweens: a tween without a target needs an active scene (Scene::SetActive)");
+  VG_ASSERT(scene, "Tweens: a tween without a target needs an active scene (Scene::SetActive)");
   if (!scene) return false;
   scene->tweens().Add(node, scene->clock());
   return true;

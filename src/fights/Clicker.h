@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fights/EnemyEnum.h"
+#include "engine/StaticReset.h"
 #include "platform/Renderer.h"
 
 // The clicker fight. Only its opponent records are here so far: the
@@ -25,4 +26,5 @@ class Clicker {
   };
 
   static inline std::map<EnemyEnum, Enemy> DictEnemy;
+  static inline const bool resetRegistered_ = StaticReset::Register([] { DictEnemy.clear(); });
 };

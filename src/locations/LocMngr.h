@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/StaticReset.h"
 #include "state/Location.h"
 
 // The location manager: shows one location at a time. For now only the
@@ -18,4 +19,9 @@ class LocMngr : public Component {
   static inline std::function<void(Location)> JumpLoc;
   // Raised after every build and refresh of the shown location.
   static inline Event<> LocUpdate;
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    NoJump = false;
+    JumpLoc = nullptr;
+    LocUpdate.RemoveAll();
+  });
 };

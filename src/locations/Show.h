@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Ref.h"
+#include "engine/StaticReset.h"
 
 class MissionManager;
 class LocMngr;
@@ -17,4 +18,11 @@ class Show {
   static inline Ref<::Dialog> Dialog;
   static inline Ref<::Build> Build;
   static inline Ref<ClickerIconPlayer> IconPlayer;
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    Mission = nullptr;
+    Loc = nullptr;
+    Dialog = nullptr;
+    Build = nullptr;
+    IconPlayer = nullptr;
+  });
 };

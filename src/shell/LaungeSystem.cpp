@@ -7,11 +7,16 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/StaticReset.h"
 #include "shell/lng.h"
 #include "state/Location.h"
 #include "state/SS.h"
 
 std::function<std::string(const std::string&)> LaungeSystem::NameLang;
+
+namespace {
+const bool kResetRegistered = StaticReset::Register([] { LaungeSystem::NameLang = nullptr; });
+}  // namespace
 
 namespace {
 

@@ -4,11 +4,20 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/StaticReset.h"
 #include "platform/Platform.h"
 #include "state/SaveFile.h"
 
 std::shared_ptr<SS::Save> SS::sv = std::make_shared<SS::Save>();
 std::string SS::path;
+
+namespace {
+// Back to what a new process holds (see StaticReset).
+const bool kResetRegistered = StaticReset::Register([] {
+  SS::sv = std::make_shared<SS::Save>();
+  SS::path.clear();
+});
+}  // namespace
 
 namespace {
 constexpr const char* kArcadeScene = "FireBalls";

@@ -1,10 +1,19 @@
 #include "state/ST.h"
 
+#include "engine/StaticReset.h"
 #include "platform/Platform.h"
 #include "state/SaveFile.h"
 
 std::shared_ptr<ST::Save> ST::sv = std::make_shared<ST::Save>();
 std::string ST::path;
+
+namespace {
+// Back to what a new process holds (see StaticReset).
+const bool kResetRegistered = StaticReset::Register([] {
+  ST::sv = std::make_shared<ST::Save>();
+  ST::path.clear();
+});
+}  // namespace
 
 bool ST::Quit() {
   if (path.empty()) path = (Platform::storage().DataDir() / "SaveT.json").string();

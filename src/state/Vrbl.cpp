@@ -1,16 +1,27 @@
 #include "state/Vrbl.h"
 
 #include "engine/Debug.h"
+#include "engine/StaticReset.h"
 
 std::shared_ptr<Vrbl::List> Vrbl::Vrbls = Vrbl::DefaultList();
 std::shared_ptr<Vrbl::Dictionary> Vrbl::VrblsDic;
 std::weak_ptr<Vrbl::List> Vrbl::indexed_;
 
 namespace {
+// Back to what a new process holds (see StaticReset); the index follows
+// the new list on its next use.
+const bool kResetRegistered = StaticReset::Register([] {
+  Vrbl::Vrbls = Vrbl::DefaultList();
+  Vrbl::VrblsDic.reset();
+});
+}  // namespace
+
+namespace {
 std::string NameOf(Value name) { return "story variable " + std::to_string(static_cast<int>(name)); }
 }  // namespace
 
 std::shared_ptr<Vrbl::List> Vrbl::DefaultList() {
+
   auto list = std::make_shared<List>();
   list->push_back(std::make_shared<VrblList>(
       VrblList{Value::Location, {"start", "portal", "cityLaboratory", "laboratory"}, ""}));

@@ -2,6 +2,9 @@
 
 #include "engine/Event.h"
 
+#include <memory>
+#include <type_traits>
+
 namespace {
 
 TEST(Event, HandlersRunInOrderAndRemoveByToken) {
@@ -71,6 +74,58 @@ TEST(Event, ScopedConnectionDisconnects) {
   }
   e.Invoke();
   EXPECT_EQ(calls, 1);
+}
+
+// Two copies would share the handlers but count tokens apart, so removing
+// a handler through one could remove another's.
+static_assert(!std::is_copy_constructible_v<Event<>> && !std::is_copy_assignable_v<Event<int>>,
+              "an event is one handler list: share it through a pointer");
+
+TEST(Event, DestroyedInsideANestedRaise) {
+  auto e = std::make_unique<Event<>>();
+  int depth = 0;
+  std::vector<std::string> calls;
+  e->Add([&] {
+    calls.push_back("outer" + std::to_string(depth));
+    if (depth++ == 0) e->Invoke();  // the inner raise destroys the event
+  });
+  e->Add([&] {
+    calls.push_back("closer");
+    e.reset();
+  });
+  e->Add([&] { calls.push_back("last"); });
+  e->Invoke();
+  EXPECT_EQ(e, nullptr);
+  // Both raises finish their own snapshot; nothing writes to the freed event.
+  EXPECT_EQ(calls, (std::vector<std::string>{"outer0", "outer1", "closer", "last", "closer", "last"}));
+}
+
+TEST(Event, ScopedConnectionOutlivesItsEvent) {
+  int calls = 0;
+  ScopedConnection<int> outer;
+  {
+    auto e = std::make_unique<Event<int>>();
+    ScopedConnection<int> c(*e, [&](int) { ++calls; });
+    outer = ScopedConnection<int>(*e, [&](int v) { calls += v; });
+    e->Invoke(10);
+    e.reset();
+  }  // c disconnects from a gone event
+  outer.Disconnect();
+  outer.Disconnect();  // twice is harmless
+  EXPECT_EQ(calls, 11);
+}
+
+TEST(Event, ConnectionsRemoveOnlyTheirOwnHandler) {
+  Event<> e;
+  std::vector<std::string> calls;
+  auto a = std::make_unique<ScopedConnection<>>(e, [&] { calls.push_back("a"); });
+  ScopedConnection<> b(e, [&] { calls.push_back("b"); });
+  auto c = std::make_unique<ScopedConnection<>>(e, [&] { calls.push_back("c"); });
+  ScopedConnection<> d(e, [&] { calls.push_back("d"); });
+  a.reset();
+  c.reset();  // not neighbours
+  e.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"b", "d"}));
 }
 
 }  // namespace

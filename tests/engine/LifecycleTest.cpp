@@ -140,6 +140,133 @@ class Saboteur : public Component {
   }
 };
 
+// Adds components to its own object from OnDisable, enough to move the
+// object's component list.
+class GrowsOnDisable : public Component {
+ public:
+  explicit GrowsOnDisable(Journal& journal) : journal_(journal) {}
+  void OnDisable() override {
+    for (int i = 0; i < 16; ++i) gameObject().AddComponent<HookRecorder>(journal_);
+  }
+
+ private:
+  Journal& journal_;
+};
+
+TEST_F(Lifecycle, OnDisableMayAddComponentsToItsObject) {
+  GameObject* a = scene.CreateObject("a");
+  a->AddComponent<GrowsOnDisable>(journal);
+  Add(a);
+  Take();
+  a->SetActive(false);
+  EXPECT_EQ(Take(), (Journal{"a:disable"}));  // the added ones were never enabled
+  a->SetActive(true);
+  EXPECT_EQ(Take().size(), 1u + 16u * 2u);  // one enable, then create+enable for each new one
+}
+
+// Ticks a routine every frame while its object is active.
+class Ticker : public Component {
+ public:
+  int ticks = 0;
+  void Start() override { StartCoroutine(Tick()); }
+  Routine Tick() {
+    for (;;) {
+      ++ticks;
+      co_await NextFrame();
+    }
+  }
+};
+
+TEST_F(Lifecycle, ABuildSwitchesObjectsOutsideItAtOnceOrAtItsEnd) {
+  GameObject* outside = scene.CreateObject("outside");
+  Add(outside);
+  auto* ticker = outside->AddComponent<Ticker>();
+  GameObject* hidden = scene.CreateObject("hidden");
+  hidden->SetActive(false);
+  Add(hidden);
+  HookRecorder* switchable = Add(scene.CreateObject("switchable"));
+  scene.Step(kFrame);
+  scene.Step(kFrame);
+  Take();
+  const int ticksBefore = ticker->ticks;
+
+  // Off at once (the build's own hooks wait); on at the build's end, after
+  // the built tree.
+  scene.Instantiate(Prefab{"root", [&](GameObject& root) {
+                             Add(&root);
+                             outside->SetActive(false);
+                             switchable->SetEnabled(false);
+                             hidden->SetActive(true);
+                           }});
+  EXPECT_EQ(Take(), (Journal{"outside:disable", "switchable:disable", "root:create", "root:enable", "hidden:create",
+                             "hidden:enable"}));
+  scene.Step(kFrame);
+  scene.Step(kFrame);
+  EXPECT_EQ(ticker->ticks, ticksBefore) << "a hidden object's routine went on";
+  EXPECT_EQ(Take(), (Journal{"root:start", "hidden:start", "hidden:update", "root:update", "hidden:update",
+                             "root:update"}));
+
+  scene.Instantiate(Prefab{"again", [&](GameObject&) { switchable->SetEnabled(true); }});
+  EXPECT_EQ(Take(), (Journal{"switchable:enable"}));  // already alive: enabled at once
+}
+
+TEST_F(Lifecycle, DestructionTakesTheTreeAsItIsAtTheFramesEnd) {
+  struct Case {
+    const char* what;
+    bool destroyChildToo;
+    bool moveUnderDoomed;  // a live object moved under the destroyed parent
+    bool childLives;
+  };
+  const Case cases[] = {
+      {"moved out of a destroyed parent", false, false, true},
+      {"destroyed itself, then moved out", true, false, false},
+      {"moved under a destroyed parent", false, true, false},
+  };
+  for (const Case& k : cases) {
+    Journal j;
+    Scene s("tree");
+    GameObject* parent = s.CreateObject("parent");
+    GameObject* other = s.CreateObject("other");
+    GameObject* child = s.CreateObject("child", k.moveUnderDoomed ? other : parent);
+    child->AddComponent<HookRecorder>(j);
+    s.Step(kFrame);
+    j.clear();
+    Ref<GameObject> alive = child;
+    s.Destroy(parent);
+    if (k.destroyChildToo) s.Destroy(child);
+    child->SetParent(k.moveUnderDoomed ? parent : other);
+    s.Step(kFrame);
+    EXPECT_EQ(bool(alive), k.childLives) << k.what;
+    EXPECT_EQ(j, (k.childLives ? Journal{"child:update"} : Journal{"child:disable", "child:destroy"})) << k.what;
+    if (!k.childLives) continue;
+    j.clear();
+    s.Destroy(child);  // no zombie: it can still be destroyed
+    s.Step(kFrame);
+    EXPECT_FALSE(alive) << k.what;
+    EXPECT_EQ(j, (Journal{"child:disable", "child:destroy"})) << k.what;
+  }
+}
+
+// Unloads its whole scene from its update, as a "quit to menu" would.
+class Unloader : public Component {
+ public:
+  void Update() override { scene().DestroyAll(); }
+};
+
+TEST_F(Lifecycle, AnUpdateMayUnloadTheWholeScene) {
+  Add(scene.CreateObject("before"));
+  scene.CreateObject("unloader")->AddComponent<Unloader>();
+  for (const char* name : {"a", "b", "c"}) Add(scene.CreateObject(name));
+  scene.Step(kFrame);
+  EXPECT_EQ(Take(), (Journal{"before:create", "before:enable", "a:create", "a:enable", "b:create", "b:enable",
+                             "c:create", "c:enable", "before:start", "a:start", "b:start", "c:start", "before:update",
+                             "before:disable", "before:destroy", "a:disable", "a:destroy", "b:disable", "b:destroy",
+                             "c:disable", "c:destroy"}));
+  EXPECT_EQ(scene.objectCount(), 0u);
+  scene.Step(kFrame);
+  EXPECT_TRUE(Take().empty());
+}
+
 TEST(LifecycleLoop, UpdatesSurviveRemovalsOfNonNeighbours) {
   struct Case {
     bool deactivate;

@@ -124,4 +124,42 @@ TEST_F(Routines, RoutineThatDeactivatesItsObjectFinishesItsTurnOnly) {
   EXPECT_EQ(runner->log, (std::vector<std::string>{"before@0", "after@0"}));
 }
 
+// A component whose routine reads its own fields after a wait.
+class Helper : public Component {
+ public:
+  std::string word = "helper";
+  Routine Slow(std::vector<std::string>& log) {
+    co_await Wait(0.1f);
+    log.push_back(word);  // a read of this component: it must still exist
+  }
+};
+
+TEST_F(Routines, AChainStopsWhenTheOwnerOfAnAwaitedRoutineIsGone) {
+  struct Case {
+    const char* what;
+    bool destroyHelper;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"helper lives", false, {"helper", "after"}},
+      {"helper destroyed", true, {}},
+  };
+  for (const Case& k : cases) {
+    Scene s("chain");
+    auto* caller = s.CreateObject("caller")->AddComponent<Runner>();
+    GameObject* helperObject = s.CreateObject("helper");
+    auto* helper = helperObject->AddComponent<Helper>();
+    std::vector<std::string> log;
+    auto outer = [](Helper* h, std::vector<std::string>& out) -> Routine {
+      co_await h->Slow(out);
+      out.push_back("after");
+    };
+    const Coroutine handle = caller->StartCoroutine(outer(helper, log));
+    if (k.destroyHelper) s.Destroy(helperObject);
+    for (int i = 0; i < 12; ++i) s.Step(kFrame);
+    EXPECT_EQ(log, k.expected) << k.what;
+    EXPECT_FALSE(s.routines().IsRunning(handle)) << k.what;
+  }
+}
+
 }  // namespace

@@ -501,7 +501,7 @@ TEST_F(TweenTargets, UnloadingTheSceneKillsEverythingSilently) {
   EXPECT_EQ(scene.tweens().ActiveCount(), 0u);
 }
 
-#ifndef NDEBUG
+#if defined(VELGRAD_ASSERTS)
 TEST(TweenSceneDeathTest, NeedsASceneToRunIn) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Scene::SetActive(nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/StaticReset.h"
 #include "shell/lng.h"
 #include "state/Location.h"
 #include "state/SS.h"
@@ -160,17 +161,8 @@ const std::map<lng, std::string> kMessageColumns = {{lng::rus, "`rus`"}, {lng::e
 
 class LaungeSystemTest : public ::testing::Test {
  protected:
-  std::shared_ptr<SS::Save> saved_;
-
-  void SetUp() override {
-    saved_ = SS::sv;
-    SS::sv = std::make_shared<SS::Save>();
-    LaungeSystem::NameLang = nullptr;
-  }
-  void TearDown() override {
-    LaungeSystem::NameLang = nullptr;
-    SS::sv = saved_;
-  }
+  void SetUp() override { StaticReset::All(); }
+  void TearDown() override { StaticReset::All(); }
 
   static void Use(lng lang) { SS::sv->Lang = lang; }
   static void UseNumber(int lang) { SS::sv->Lang = static_cast<lng>(lang); }

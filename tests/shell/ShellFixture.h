@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "state/SS.h"
@@ -16,20 +17,16 @@ class ShellFixture : public ::testing::Test {
 
   Scene scene{"shell"};
   GameObject* canvas = nullptr;
-  std::shared_ptr<SS::Save> savedRecord;
 
   void SetUp() override {
-    savedRecord = SS::sv;
-    SS::sv = std::make_shared<SS::Save>();
-    Screen::SetSize({1280, 720});
+    StaticReset::All();
     canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->rectTransform().Stretch();
   }
   void TearDown() override {
     scene.DestroyAll();
-    SS::sv = savedRecord;
-    Screen::SetSize({1280, 720});
+    StaticReset::All();
   }
 
   GameObject* Ui(const char* name, GameObject* parent = nullptr) {

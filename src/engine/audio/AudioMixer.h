@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/StaticReset.h"
+
 // The game's one mixer, for the whole process: two groups, music and sound
 // effects, each with an exposed volume parameter in decibels ("MusicVolume",
 // "SoundVolume"). Sources ask it for their group's linear gain every frame,
@@ -31,4 +33,5 @@ class AudioMixer {
 
   static inline float musicDb_ = 0.0f;
   static inline float soundDb_ = 0.0f;
+  static inline const bool resetRegistered_ = StaticReset::Register([] { Reset(); });
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/StaticReset.h"
+
 // The primary pointer as game code reads it each frame (the arcade fires
 // while it is held).
 class Input {
@@ -30,4 +32,5 @@ class Input {
  private:
   static inline bool held_ = false, pressed_ = false, released_ = false;
   static inline glm::vec2 position_{0.0f};
+  static inline const bool resetRegistered_ = StaticReset::Register([] { Reset(); });
 };

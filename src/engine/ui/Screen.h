@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/StaticReset.h"
+
 // The size of the game's window in pixels, as the layout sees it this frame.
 // The window (or the headless runner's virtual window) sets it.
 class Screen {
@@ -12,4 +14,5 @@ class Screen {
 
  private:
   static inline glm::ivec2 size_{1280, 720};
+  static inline const bool resetRegistered_ = StaticReset::Register([] { size_ = {1280, 720}; });
 };

@@ -58,7 +58,7 @@ template <typename Pred>
 Component* FindHandler(GameObject* object, Pred accepts) {
   for (GameObject* o = object; o; o = o->parent()) {
     for (const auto& c : o->components()) {
-      if (!c->isActiveAndEnabled()) continue;
+      if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
       if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && accepts(*h)) return c.get();
     }
   }
@@ -90,7 +90,9 @@ std::vector<UiSystem::Entry> UiSystem::Layout(Scene& scene) const {
   const PixelRect screen{0, 0, static_cast<float>(window_.x), static_cast<float>(window_.y)};
 
   std::function<void(GameObject&, WalkState)> walk = [&](GameObject& o, WalkState state) {
-    if (!o.activeSelf()) return;
+    // An object destroyed this frame is gone for the player already: a
+    // second tap queued in the same frame must not reach it (a double buy).
+    if (!o.activeSelf() || o.destroyPending()) return;
     std::vector<LayoutController*> controllers;
     for (const auto& c : o.components()) {
       auto* lc = dynamic_cast<LayoutController*>(c.get());

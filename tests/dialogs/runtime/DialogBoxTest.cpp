@@ -128,6 +128,36 @@ TEST_F(DialogFixture, SpaceAndEnterAdvanceAndEscapeCloses) {
   EXPECT_TRUE(Dialog::IsComplite("d"));
 }
 
+#if defined(VELGRAD_ASSERTS)
+// A box template is code, not data: a broken one stops the game at once
+// with what to fix, rather than leaving a dialog that cannot be left.
+TEST_F(DialogFixture, ABrokenBoxTemplateIsAProgrammerError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Compose({rec::Make("d", {rec::WithMenu(rec::Say("?"), {{"Налево", 1}, {"Направо", 2}}), rec::Last("Л"),
+                           rec::Last("П")})});
+  const Prefab real = DialogPrefabs::Tablo();
+  struct Case {
+    const char* what;
+    Prefab box;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no box at all", Prefab{"Empty", [](GameObject&) {}}, "must make a DialogTablo"},
+      {"a choice without its MenuBuilder", Prefab{real.name,
+                                                  [&real](GameObject& root) {
+                                                    real.build(root);
+                                                    root.GetComponentInChildren<DialogTablo>()->_menuBttn =
+                                                        Prefab{"Choice", [](GameObject&) {}};
+                                                  }},
+       "must make a MenuBuilder"},
+  };
+  for (const Case& k : cases) {
+    hub->_prefabTablo = k.box;
+    EXPECT_DEATH(Dialog::Build("d"), k.message) << k.what;
+  }
+}
+#endif
+
 TEST_F(DialogFixture, AChoiceIsTappedThroughTheInterface) {
   Compose({rec::Make("d", {rec::WithMenu(rec::Say("?"), {{"Налево", 1}, {"Направо", 2}}), rec::Last("Л"),
                            rec::Last("П")})});

@@ -74,12 +74,24 @@ INSTANTIATE_TEST_SUITE_P(YesNo, CloseCallback,
                                            YesNoRow{"no(3)", "", "no", "3"}, YesNoRow{"(4)", "", "", "4"},
                                            YesNoRow{"(5)", "", "", "5"}, YesNoRow{"yes", "", "", ""}));
 
-TEST_F(DialogFixture, OnYesBuild5RunsItsFirstCallbackWhenItHasNoFourth) {
+TEST_F(DialogFixture, OnYesBuild5RunsItsFirstCallbackOnlyWhenItHasNoFourth) {
+  // Only the fourth callback tells a Build_5 (its own yes) from a
+  // BuildWithDic (one callback in the first place); the fifth plays no part.
+  struct Case {
+    bool fourth, fifth;
+    std::string ran;
+  };
+  const Case cases[] = {{false, false, "1"}, {false, true, "1"}, {true, false, "2"}, {true, true, "2"}};
   Compose({rec::Answer("d", "yes(2)")});
-  std::vector<std::string> ran;
-  Dialog::Build_5("d", [&] { ran.push_back("1"); }, [&] { ran.push_back("2"); }, {}, {}, {});
-  ASSERT_EQ(DialogAutomation::FinishDialog(), DialogAutomation::Finish::Done);
-  EXPECT_EQ(ran, std::vector<std::string>{"1"});
+  for (const Case& k : cases) {
+    std::vector<std::string> ran;
+    const auto note = [&](const std::string& what) -> DelegateVoid { return [&ran, what] { ran.push_back(what); }; };
+    Dialog::Build_5("d", note("1"), note("2"), note("3"), k.fourth ? note("4") : DelegateVoid{},
+                    k.fifth ? note("5") : DelegateVoid{});
+    ASSERT_EQ(DialogAutomation::FinishDialog(), DialogAutomation::Finish::Done);
+    Run(0.6f);
+    EXPECT_EQ(ran, std::vector<std::string>{k.ran}) << "fourth " << k.fourth << ", fifth " << k.fifth;
+  }
 }
 
 // ---------------------------------------------------------------- the close, step by step
@@ -114,6 +126,16 @@ TEST_F(DialogFixture, CloseShowsTheDisplayAppliesEditsRefreshesAndRecordsBeforeT
   EXPECT_TRUE(boxStillThere);  // callbacks run while the box fades, not after
   EXPECT_EQ(Dialog::DialogNotReplay, "");
   EXPECT_FALSE(Boxes().at(0)->_bttnNext->IsInteractable());
+}
+
+TEST_F(DialogFixture, TheLaterOfTwoEditsOfOneVariableWins) {
+  Compose({rec::Make("d", {rec::WithEdit(rec::Say("раз", 1), Value::Location, "cave"),
+                           rec::WithEdit(rec::Say("два", 2), Value::YesNo, "no(3)"),
+                           rec::WithEdit(rec::Last("три"), Value::Location, "ring")})});
+  Dialog::Build("d");
+  ASSERT_EQ(DialogAutomation::FinishDialog(), DialogAutomation::Finish::Done);
+  EXPECT_EQ(Vrbl::Get(Value::Location), "ring");
+  EXPECT_EQ(Vrbl::Get(Value::YesNo), "no(3)");
 }
 
 TEST_F(DialogFixture, NoJumpSkipsTheRefreshForOneCloseOnly) {

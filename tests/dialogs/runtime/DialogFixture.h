@@ -16,6 +16,7 @@
 #include "dialogs/SpriteCharacter.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
@@ -100,31 +101,19 @@ class DialogFixture : public ::testing::Test {
     Debug::SetEcho(false);
     Debug::ClearLines();
     Scene::SetActive(&scene);
-    DialogAutomation::ResetProcessState();
-    SS::sv = std::make_shared<SS::Save>();
-    Vrbl::Vrbls = Vrbl::DefaultList();
-    Vrbl::VrblsDic.reset();
+    StaticReset::All();
     Vrbl::UpdateVrbls();
-    LocMngr::NoJump = false;
     LocMngr::JumpLoc = [this](Location loc) { calls.push_back("JumpLoc " + std::to_string(static_cast<int>(loc))); };
     Interface::AllHide = [this] { calls.push_back("AllHide"); };
     Interface::AllShow = [this] { calls.push_back("AllShow"); };
     NameLocPanel::Close = [this] { calls.push_back("NameLocPanel.Close"); };
     ui.SetWindowSize({1280, 720});
-    Input::Reset();
   }
 
   void TearDown() override {
     scene.DestroyAll();
     Scene::SetActive(nullptr);
-    DialogAutomation::ResetProcessState();
-    LocMngr::NoJump = false;
-    LocMngr::JumpLoc = nullptr;
-    Interface::AllHide = nullptr;
-    Interface::AllShow = nullptr;
-    NameLocPanel::Close = nullptr;
-    Screen::SetSize({1280, 720});
-    Input::Reset();
+    StaticReset::All();
     Debug::SetEcho(true);
   }
 

@@ -166,6 +166,23 @@ TEST_F(Hub, ANotificationOpensASecondBoxOverADialog) {
   EXPECT_EQ(Boxes().size(), 1u);
 }
 
+TEST_F(Hub, ANotificationForgetsTheMarkersTheDialogHid) {
+  auto* marker = scene.CreateObject("marker");
+  marker->AddComponent<Image>();
+  marker->AddComponent<ButtonJumpFade>();
+  Compose({rec::Make("a", {rec::Say("Разговор", 1), rec::Last("Конец")})});
+  Dialog::Build("a");
+  ASSERT_EQ(DialogTablo::StopButtonJumpFade.size(), 1u);
+  Dialog::Notification("Нет денег");
+  EXPECT_TRUE(DialogTablo::StopButtonJumpFade.empty());
+  ASSERT_EQ(DialogAutomation::FinishDialog(), DialogAutomation::Finish::Done);  // the notification
+  Run(0.6f);
+  ASSERT_EQ(DialogAutomation::FinishDialog(), DialogAutomation::Finish::Done);  // the dialog
+  Run(0.6f);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_FALSE(marker->activeSelf());  // neither close brought it back
+}
+
 TEST_F(Hub, ANotificationShowsItsTextInThePlayersLanguage) {
   for (lng lang : {lng::rus, lng::eng, lng::por}) {
     SS::sv->Lang = lang;

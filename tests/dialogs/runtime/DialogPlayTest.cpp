@@ -93,6 +93,32 @@ TEST_F(Play, ASkippedClosingPhraseClosesOnceSomethingWasShown) {
   EXPECT_EQ(box->PhraseIndex(), 0);
 }
 
+TEST_F(Play, AClosingPhraseWithoutTextStillCloses) {
+  struct Case {
+    const char* what;
+    PhraseList phrase;
+  };
+  PhraseList empty = rec::Last("");
+  empty.TextEng.clear();
+  empty.TextPor.clear();
+  PhraseList russianOnly = rec::Last("Только по-русски");
+  russianOnly.TextEng.clear();
+  const Case cases[] = {{"empty", empty}, {"no text in this language", russianOnly}};
+  SS::sv->Lang = lng::eng;
+  std::vector<std::shared_ptr<DialogData>> dialogs;
+  for (const Case& k : cases) dialogs.push_back(rec::Make(k.what, {k.phrase}));
+  Compose(dialogs);
+  for (const Case& k : cases) {
+    Dialog::Build(k.what);
+    DialogTablo* box = Top();
+    ASSERT_NE(box, nullptr) << k.what;
+    EXPECT_EQ(Text(box), "") << k.what;
+    Next();
+    EXPECT_TRUE(box->closing()) << k.what;
+    Run(0.6f);
+  }
+}
+
 TEST_F(Play, ConditionsSeeTheValuesFromBeforeTheDialog) {
   Vrbl::Set(Value::Location, "portal");
   PhraseList test = rec::Skip(3);
@@ -120,6 +146,7 @@ TEST_F(Play, TheFirstConditionalJumpWhoseConditionsAllHoldWins) {
       {"no list holds", {{std::nullopt, 3}, {std::vector<Cond>{{"bar", Value::Location}}, 2}}, 3},
       {"empty list holds", {{std::vector<Cond>{}, 3}}, 3},
       {"first wins", {{std::vector<Cond>{{"bar", Value::Location}}, 2}, {std::nullopt, 3}}, 2},
+      {"a later one holds", {{std::vector<Cond>{{"ring", Value::Location}}, 2}, {std::vector<Cond>{{"bar", Value::Location}}, 3}}, 3},
       {"exact text", {{std::vector<Cond>{{"Bar", Value::Location}}, 2}}, 1},
   };
   std::vector<std::shared_ptr<DialogData>> dialogs;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/StaticReset.h"
 #include "engine/Debug.h"
 #include "engine/audio/AudioMixer.h"
 
@@ -10,12 +11,12 @@ namespace {
 class AudioMixerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AudioMixer::Reset();
+    StaticReset::All();
     Debug::SetEcho(false);
     Debug::ClearLines();
   }
   void TearDown() override {
-    AudioMixer::Reset();
+    StaticReset::All();
     Debug::SetEcho(true);
   }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeAudioDevice.h"
+#include "engine/StaticReset.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 
@@ -15,14 +16,14 @@ class AudioSourceTest : public ::testing::Test {
   FakeAudioDevice device;
 
   void SetUp() override {
-    AudioMixer::Reset();
+    StaticReset::All();
     device.lengths = {{"theme", 90.0f}, {"click", 0.25f}};
     AudioSource::SetDevice(&device);
   }
   void TearDown() override {
     scene.DestroyAll();
     AudioSource::SetDevice(nullptr);
-    AudioMixer::Reset();
+    StaticReset::All();
   }
 
   AudioSource* Source(const std::string& clip, Group group, float volume = 1.0f) {

@@ -7,6 +7,7 @@
 
 #include "FakeRenderer.h"
 #include "engine/Scene.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -27,16 +28,13 @@ class CanvasFixture : public ::testing::Test {
   GameObject* canvas = nullptr;
 
   void SetUp() override {
+    StaticReset::All();
     ui.SetWindowSize({1280, 720});
     canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->rectTransform().Stretch();
-    Input::Reset();
   }
-  void TearDown() override {
-    Screen::SetSize({1280, 720});
-    Input::Reset();
-  }
+  void TearDown() override { StaticReset::All(); }
 
   GameObject* MakeRect(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
     GameObject* o = scene.CreateObject(name, parent ? parent : canvas);

@@ -120,6 +120,31 @@ TEST_F(UiInput, KeysReachTheTopmostBoundButton) {
   EXPECT_EQ(windowKey, "f11");
 }
 
+TEST_F(UiInput, AButtonDestroyedByItsClickTakesNoSecondClickOfTheFrame) {
+  struct Case {
+    const char* how;
+    bool byKey;
+  };
+  for (const Case& k : {Case{"tap", false}, Case{"key", true}}) {
+    int bought = 0;
+    Button* buy = MakeButton("buy", 100, 100, 200, 100);
+    buy->gameObject().AddComponent<KeyBinding>();
+    buy->onClick->Add([&, buy] {
+      ++bought;
+      scene.Destroy(&buy->gameObject());
+    });
+    for (int i = 0; i < 2; ++i) {  // two events queued in one frame
+      if (k.byKey) {
+        ui.Handle(scene, InputEvent::Key(InputEvent::Type::KeyDown, "enter"));
+      } else {
+        Tap({150, 150});
+      }
+    }
+    EXPECT_EQ(bought, 1) << k.how;
+    scene.Step(1.0f / 60.0f);
+  }
+}
+
 TEST_F(UiInput, LayoutFollowsTheWindowSize) {
   MakeButton("b", 100, 100, 200, 100);
   ui.SetWindowSize({1920, 1080});  // factor 1.5
