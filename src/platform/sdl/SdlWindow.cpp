@@ -230,6 +230,7 @@ void SdlWindow::TranslateWindowEvent(const SDL_Event& event, std::vector<InputEv
     case SDL_WINDOWEVENT_SIZE_CHANGED: out.push_back(MakeEvent(Type::Resized, glm::vec2(size()))); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(MakeEvent(Type::FocusLost)); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(MakeEvent(Type::FocusGained)); break;
+    case SDL_WINDOWEVENT_EXPOSED: out.push_back(MakeEvent(Type::Exposed)); break;
     case SDL_WINDOWEVENT_CLOSE: out.push_back(MakeEvent(Type::Quit)); break;
     default: break;
   }
