@@ -1,9 +1,5 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <cstring>
-
-#include "platform/sdl/PixelBlend.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,9 +7,11 @@
 #include <array>
 #include <cassert>
 #include <cmath>
-#include <numbers>
+#include <cstring>
 
 #include "engine/Debug.h"
+#include "platform/RadialFan.h"
+#include "platform/sdl/PixelBlend.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlSprites.h"
 #include "platform/sdl/SdlText.h"
@@ -354,51 +352,20 @@ void SdlRenderer::DrawCut(SDL_Texture* texture, int textureW, int textureH, IntR
   SDL_RenderCopy(renderer_, texture, &src, &out);
 }
 
-namespace {
-
-// Where a ray from the centre at `angle` leaves the square [-1, 1]^2. The fill
-// turns in the picture's own proportions, so a quarter fill always ends at a
-// corner of the rect, however wide it is.
-glm::vec2 SquareEdge(float angle) {
-  const glm::vec2 d(std::cos(angle), std::sin(angle));
-  return d / std::max(std::abs(d.x), std::abs(d.y));
-}
-
-}  // namespace
-
 void SdlRenderer::DrawRadial(SDL_Texture* texture, IntRect dst, const SpriteDraw& draw, float amount) {
-  constexpr float kPi = std::numbers::pi_v<float>;
-  // Screen angles grow clockwise (y points down): 0 right, pi/2 bottom.
-  constexpr std::array<float, 4> kStart = {kPi / 2, 0.0f, -kPi / 2, kPi};  // bottom, right, top, left
-  const float start = kStart[static_cast<size_t>(draw.fillOrigin) & 3u];
-  const float direction = draw.fillClockwise ? 1.0f : -1.0f;
-  const float sweep = amount * 2.0f * kPi;
-
-  // The outline of the filled part: the start ray, the corners passed, the end ray.
-  std::vector<glm::vec2> edge{SquareEdge(start)};
-  for (int corner = 0; corner < 8; ++corner) {
-    // Corners lie at odd multiples of pi/4 from the start's axis.
-    const float along = kPi / 4 + corner * kPi / 2;
-    if (along >= sweep) break;
-    edge.push_back(SquareEdge(start + direction * along));
-  }
-  edge.push_back(SquareEdge(start + direction * sweep));
-
-  const SDL_Color tint = ToSdl(draw.color);
-  auto corner = [&](glm::vec2 p) {
-    const glm::vec2 uv = (p + 1.0f) * 0.5f;
-    return SDL_Vertex{{dst.x + uv.x * dst.w, dst.y + uv.y * dst.h}, tint, {uv.x, uv.y}};
-  };
-  std::vector<SDL_Vertex> fan{corner({0.0f, 0.0f})};
+  std::vector<Vertex> fan;
   std::vector<int> indices;
-  for (size_t i = 0; i < edge.size(); ++i) {
-    fan.push_back(corner(edge[i]));
-    if (i > 0) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  RadialFan({static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+             static_cast<float>(dst.h)},
+            draw.fillOrigin, amount, draw.fillClockwise, draw.color, fan, indices);
+  std::vector<SDL_Vertex> corners(fan.size());
+  for (size_t i = 0; i < fan.size(); ++i) {
+    corners[i] = {{fan[i].position.x, fan[i].position.y}, ToSdl(fan[i].color), {fan[i].uv.x, fan[i].uv.y}};
   }
   // The tint rides on the vertex colours; a colour mod on top would apply it twice.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), indices.data(),
+  SDL_RenderGeometry(renderer_, texture, corners.data(), static_cast<int>(corners.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
 
