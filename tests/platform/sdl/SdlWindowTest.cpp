@@ -255,7 +255,7 @@ TEST_F(WindowTest, WindowEventsPauseResumeResizeAndQuit) {
 // The event that wakes an idle window is the player's click: it must reach
 // the game, once, in order with what came after it.
 TEST_F(WindowTest, WaitingKeepsTheEventThatEndedTheWait) {
-  PushWindow(SDL_WINDOWEVENT_EXPOSED);  // nothing for the game: the wait goes on
+  PushWindow(SDL_WINDOWEVENT_MOVED);  // nothing for the game: the wait goes on
   PushKey(SDL_KEYDOWN, SDLK_F5);        // nor this
   PushKey(SDL_KEYDOWN, SDLK_SPACE);
   PushKey(SDL_KEYUP, SDLK_SPACE);
@@ -276,6 +276,12 @@ TEST_F(WindowTest, WaitingKeepsTheEventThatEndedTheWait) {
   EXPECT_EQ(events[1].type, Type::KeyUp);
   window->WaitForEvent(0.01);  // nothing comes
   EXPECT_TRUE(window->PollEvents().empty());
+  // A window uncovered must be drawn again: that wakes it too.
+  PushWindow(SDL_WINDOWEVENT_EXPOSED);
+  window->WaitForEvent(30.0);
+  events = window->PollEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, Type::Exposed);
 }
 
 TEST_F(WindowTest, RendererDrawsIntoTheWindowAndReadsItBack) {
