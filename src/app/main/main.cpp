@@ -1,6 +1,7 @@
 // velgrad: the game. It opens a window, or with --headless --script FILE
 // plays a script against the real game without one, as tests and authors do.
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include <fstream>
 #include <iostream>
@@ -50,7 +51,17 @@ int RunHeadless(Game::Options options, const std::string& scriptPath) {
   return code;
 }
 
+// Pictures are rasterised at every size they are drawn at and dropped
+// again; glibc would otherwise raise its mmap threshold after the first
+// such free and keep the freed megabytes in the heap for ever.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 int RunWindow(Game::Options options, const std::string& previewDialog) {
+  ReturnLargeBlocksToTheSystem();
   std::string error;
   auto window = SdlWindow::Open(false, &error);
   if (!window) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/sdl/SdlRenderer.h"
 #include "SdlTestSupport.h"
 
@@ -319,3 +321,100 @@ TEST_F(WindowTest, FullscreenTogglesAndComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels that differ between two pictures of one size (all of them when
+// the sizes differ); a window shows no alpha, so it may be left out.
+size_t Differing(const Picture& a, const Picture& b, bool alpha = true) {
+  if (a.width != b.width || a.height != b.height) return static_cast<size_t>(-1);
+  size_t n = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      Rgba p = a.At(x, y), q = b.At(x, y);
+      if (!alpha) p.a = q.a = 255;
+      n += !(p == q);
+    }
+  }
+  return n;
+}
+
+// What the window itself shows, as a picture.
+Picture Shown(SDL_Window* window, const std::filesystem::path& file) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  EXPECT_NE(surface, nullptr) << SDL_GetError();
+  if (surface == nullptr) return {};
+  // The window's pixels carry no alpha: read them as opaque.
+  SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(opaque, SDL_PIXELFORMAT_RGBA32, 0);
+  IMG_SavePNG(rgba, file.string().c_str());
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(opaque);
+  return Picture::Load(file);
+}
+
+}  // namespace
+
+// Drawn in software, the window redraws only what changed since the last
+// frame; every frame must still look exactly as if drawn whole.
+TEST_F(WindowTest, SoftwareWindowShowsWhatAWholeFrameWould) {
+  ScopedEnv software("SDL_RENDER_DRIVER", "software");
+  TestAssets assets;
+  assets.WriteSvg("halves", kHalvesSvg);
+  assets.WriteSvg("white", kWhiteSvg);
+  auto renderer = window->CreateRenderer(assets.dir());
+  ASSERT_NE(renderer, nullptr);
+  const glm::ivec2 size = window->size();
+  auto whole = SdlRenderer::Offscreen(size.x, size.y, assets.dir());
+  ASSERT_NE(whole, nullptr);
+
+  auto box = [](Renderer& r, const std::string& line, float panelAlpha, float spriteX) {
+    r.FillRect({20, 200, 600, 120}, {0.2f, 0.1f, 0.4f, panelAlpha});
+    SpriteDraw portrait;
+    portrait.sprite = "halves";
+    portrait.rect = {spriteX, 40, 200, 100};
+    r.DrawSprite(portrait);
+    r.PushClip({20, 200, 600, 120});
+    r.DrawText({line, 30, 210, 24, false, {1, 1, 1, 1}});
+    r.PopClip();
+  };
+  struct Frame {
+    const char* what;
+    std::function<void(Renderer&)> draw;
+    Color clear{0, 0.3f, 0, 1};
+  };
+  const std::vector<Frame> frames = {
+      {"first", [&](Renderer& r) { box(r, "Tarvik", 0.8f, 30); }},
+      {"the same again", [&](Renderer& r) { box(r, "Tarvik", 0.8f, 30); }},
+      {"a line types on", [&](Renderer& r) { box(r, "Tarvik... Can", 0.8f, 30); }},
+      {"the picture moves", [&](Renderer& r) { box(r, "Tarvik... Can", 0.8f, 60); }},
+      {"a ring appears on top",
+       [&](Renderer& r) {
+         box(r, "Tarvik... Can", 0.8f, 60);
+         SpriteDraw ring;
+         ring.sprite = "white";
+         ring.rect = {400, 20, 80, 80};
+         ring.filled = true;
+         ring.fillMethod = FillMethod::Radial360;
+         ring.fillAmount = 0.3f;
+         r.DrawSprite(ring);
+       }},
+      {"the panel fades and the ring goes", [&](Renderer& r) { box(r, "Tarvik... Can", 0.4f, 60); }},
+      {"a new clear colour", [&](Renderer& r) { box(r, "", 0.4f, 60); }, {0.5f, 0, 0, 1}},
+  };
+  int n = 0;
+  for (const Frame& frame : frames) {
+    for (Renderer* r : {static_cast<Renderer*>(renderer.get()), static_cast<Renderer*>(whole.get())}) {
+      r->BeginFrame(size.x, size.y, frame.clear);
+      frame.draw(*r);
+      r->EndFrame();
+    }
+    const std::string stem = std::to_string(n++);
+    ASSERT_TRUE(renderer->SaveScreenshot(assets.file("window" + stem + ".png")));
+    ASSERT_TRUE(whole->SaveScreenshot(assets.file("whole" + stem + ".png")));
+    const Picture expected = Picture::Load(assets.file("whole" + stem + ".png"));
+    EXPECT_EQ(Differing(Picture::Load(assets.file("window" + stem + ".png")), expected), 0u) << frame.what;
+    EXPECT_EQ(Differing(Shown(window->handle(), assets.file("shown" + stem + ".png")), expected, false), 0u)
+        << frame.what << ": what the window shows";
+  }
+}
