@@ -37,6 +37,6 @@ class Window {
   virtual glm::ivec2 size() const = 0;  // drawable pixels (HiDPI aware)
   virtual void SetFullscreen(bool fullscreen) = 0;
   virtual bool fullscreen() const = 0;
-  // Turns the window to portrait (720x1280) or landscape (1280x720) proportions.
+  // Turns the window to portrait or landscape proportions.
   virtual void SetPortrait(bool portrait) = 0;
 };

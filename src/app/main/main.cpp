@@ -12,6 +12,7 @@
 #include "app/WindowLoop.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Screen.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -63,7 +64,7 @@ void ReturnLargeBlocksToTheSystem() {
 int RunWindow(Game::Options options, const std::string& previewDialog) {
   ReturnLargeBlocksToTheSystem();
   std::string error;
-  auto window = SdlWindow::Open(false, &error);
+  auto window = SdlWindow::Open(Screen::kLandscape, false, &error);
   if (!window) {
     std::cerr << error << '\n';
     return ScriptRunner::kScriptError;
@@ -97,12 +98,14 @@ int main(int argc, char** argv) {
   CLI::App app{"Velgrad: an illustrated story adventure"};
   bool headless = false;
   bool offline = false;
-  std::string dataDir, assetsDir, script, windowSize = "1280x720", previewDialog;
+  std::string dataDir, assetsDir, script, previewDialog;
+  const std::string defaultSize = std::to_string(Screen::kLandscape.x) + "x" + std::to_string(Screen::kLandscape.y);
+  std::string windowSize = defaultSize;
   app.add_flag("--headless", headless, "run without a window (needs --script)");
   app.add_option("--script", script, "play this script of runner commands")->check(CLI::ExistingFile);
   app.add_option("--data-dir", dataDir, "where Save.json, SaveT.json and log.txt are kept");
   app.add_option("--assets", assetsDir, "the data and pictures to load")->check(CLI::ExistingDirectory);
-  app.add_option("--window", windowSize, "size of the headless window, WxH (default 1280x720)");
+  app.add_option("--window", windowSize, "size of the headless window, WxH (default " + defaultSize + ")");
   app.add_flag("--offline", offline, "behave as if the internet could not be reached");
   app.add_option("--dialog", previewDialog, "open the window with this dialog playing (to preview one)");
   try {
@@ -117,7 +120,7 @@ int main(int argc, char** argv) {
   options.assetsDir = ResolveAssetsDir(assetsDir);
   options.offline = offline;
   if (!ParseSize(windowSize, options.windowSize)) {
-    std::cerr << "velgrad: --window takes WIDTHxHEIGHT, e.g. 1280x720\n";
+    std::cerr << "velgrad: --window takes WIDTHxHEIGHT, e.g. " << defaultSize << "\n";
     return ScriptRunner::kScriptError;
   }
 

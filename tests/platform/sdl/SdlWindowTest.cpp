@@ -10,11 +10,12 @@
 namespace {
 
 using Type = InputEvent::Type;
+constexpr glm::ivec2 kLandscape{1280, 720};
 
 TEST(WindowOpenTest, NoUsableVideoGivesTheOneLineMessage) {
   ScopedEnv driver("SDL_VIDEODRIVER", "offscreen-does-not-exist");
   std::string error;
-  std::unique_ptr<SdlWindow> window = SdlWindow::Open(false, &error);
+  std::unique_ptr<SdlWindow> window = SdlWindow::Open(kLandscape, false, &error);
   EXPECT_EQ(window, nullptr);
   const std::string head = "velgrad: cannot open a window (";
   const std::string tail = "); use --headless --script FILE to run without one";
@@ -25,7 +26,7 @@ TEST(WindowOpenTest, NoUsableVideoGivesTheOneLineMessage) {
   EXPECT_EQ(error.find('\n'), std::string::npos);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
   EXPECT_FALSE(SdlContext::Running(SdlContext::Video));
-  EXPECT_EQ(SdlWindow::Open(true, nullptr), nullptr);  // no message wanted: still no crash
+  EXPECT_EQ(SdlWindow::Open(kLandscape, true, nullptr), nullptr);  // no message wanted: still no crash
 }
 
 TEST(WindowOpenTest, NoDisplayIsRefusedRatherThanAnInvisibleWindow) {
@@ -34,7 +35,7 @@ TEST(WindowOpenTest, NoDisplayIsRefusedRatherThanAnInvisibleWindow) {
   ScopedEnv x11("DISPLAY", std::nullopt);
   ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
   std::string error;
-  EXPECT_EQ(SdlWindow::Open(false, &error), nullptr);
+  EXPECT_EQ(SdlWindow::Open(kLandscape, false, &error), nullptr);
   EXPECT_NE(error.find("use --headless --script FILE"), std::string::npos) << error;
   EXPECT_FALSE(SdlContext::Running(SdlContext::Video));
 }
@@ -71,7 +72,7 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    window = SdlWindow::Open(false, &error);
+    window = SdlWindow::Open(kLandscape, false, &error);
     ASSERT_NE(window, nullptr) << error;
     id = SDL_GetWindowID(window->handle());
     window->PollEvents();  // whatever the driver says about the new window
