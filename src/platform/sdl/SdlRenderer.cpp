@@ -14,6 +14,7 @@
 #include "engine/Debug.h"
 #include "platform/RadialFan.h"
 #include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlSprites.h"
 #include "platform/sdl/SdlText.h"
@@ -692,8 +693,9 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
   } else {
     SDL_RenderFlush(renderer_);
   }
-  if (IMG_SavePNG(picture, file.string().c_str()) != 0) {
-    Debug::LogWarning("screenshot " + file.string() + ": " + IMG_GetError());
+  std::string error;
+  if (!PngFile::Save(picture, file, error)) {
+    Debug::LogWarning("screenshot " + file.string() + ": " + error);
     return false;
   }
   return true;
