@@ -63,6 +63,7 @@ int SDLCALL WatchExposed(void* exposed, SDL_Event* event) {
 bool GlDrawsInSoftware(SDL_Window* window) {
   const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
   if (forced != nullptr && *forced != '\0' && std::string_view(forced) != "0") return true;
+#if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
@@ -79,6 +80,10 @@ bool GlDrawsInSoftware(SDL_Window* window) {
   }
   dlclose(x11);
   return !direct;
+#else
+  (void)window;
+  return false;
+#endif
 }
 
 bool DrawWindowInSoftware(SDL_Window* window) {
