@@ -63,19 +63,15 @@ Game::~Game() {
 
 Scene& Game::scene() const { return *SceneManager::ActiveScene(); }
 
-void Game::SetWindowSize(glm::ivec2 size) {
-  windowSize_ = size;
-  ui_.SetWindowSize(size);
-}
+void Game::SetWindowSize(glm::ivec2 size) { ui_.SetWindowSize(size); }
 
 void Game::FollowOrientation() {
   if (!turnsWithOrientation_) return;
   // The headless window turns like the real one when the game asks for
   // portrait (the arcade) or landscape (the novel).
   const bool portrait = device_->Orientation() == ScreenOrientation::Portrait;
-  if (portrait != (windowSize_.y > windowSize_.x) && windowSize_.x != windowSize_.y) {
-    SetWindowSize({windowSize_.y, windowSize_.x});
-  }
+  const glm::ivec2 size = Screen::size();
+  if (portrait != Screen::portrait() && size.x != size.y) SetWindowSize({size.y, size.x});
 }
 
 void Game::Step(float dt) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/JsonFields.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/FileStorage.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -28,7 +29,7 @@ class Game {
     // Tests run many games in one process: start them from the records a
     // fresh process would have.
     bool freshProcess = false;
-    glm::ivec2 windowSize{1280, 720};  // the headless window; turned by orientation requests
+    glm::ivec2 windowSize = Screen::kLandscape;  // the headless window; turned by orientation requests
     bool window = false;               // a real window turns itself (see WindowLoop)
   };
 
@@ -69,7 +70,6 @@ class Game {
   std::unique_ptr<HeadlessDevice> device_;
   std::filesystem::path assetsDir_;
   UiSystem ui_{nullptr};
-  glm::ivec2 windowSize_{1280, 720};
   bool turnsWithOrientation_ = true;
   std::vector<InputEvent> pendingInput_;
   bool quit_ = false;

@@ -6,21 +6,34 @@
 #include "app/Game.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioSource.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
 
 namespace {
-using WallClock = std::chrono::steady_clock;
-// A frame that took longer (a drag of the window, a breakpoint) counts as
-// this much, so timers do not jump ahead.
-constexpr float kLongestStep = 0.1f;
-// Frames drawn after things stop moving, so the last state is on screen.
-constexpr int kSettleFrames = 2;
+// A frame that took longer than this without the loop sleeping (a breakpoint,
+// a stalled machine) counts as this much, so timers do not jump ahead.
+// Time the loop slept on purpose always counts in full.
+constexpr double kLongestStall = 0.1;
 }  // namespace
 
-bool WindowLoop::Busy() const {
+double WindowLoop::SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool WindowLoop::Moving() const {
+  return game_.scene().tweens().ActiveCount() > 0 || SceneManager::LoadPending();
+}
+
+double WindowLoop::SecondsToNextDue() const {
   Scene& scene = game_.scene();
-  return scene.tweens().ActiveCount() > 0 || scene.routines().Count() > 0 || SceneManager::LoadPending();
+  const double now = scene.clock().time;
+  double due = now + kLongestSleep;
+  if (auto routine = scene.routines().NextResumeAt()) due = std::min(due, *routine);
+  for (const AudioSource* source : scene.FindObjectsOfType<AudioSource>()) {
+    if (auto sound = source->NextEventTime()) due = std::min(due, *sound);
+  }
+  return std::max(0.0, due - now);
 }
 
 void WindowLoop::FollowOrientation() {
@@ -39,11 +52,33 @@ bool WindowLoop::Dispatch() {
       case InputEvent::Type::Resized: game_.SetWindowSize(window_.size()); break;
       case InputEvent::Type::FocusLost: game_.Pause(); break;  // a desktop "sent to the background"
       case InputEvent::Type::FocusGained: game_.Resume(); break;
+      case InputEvent::Type::Exposed: break;  // the next frame is drawn anyway
       default: game_.QueueInput(e); break;
     }
-    quietFrames_ = 0;
+    input_ = true;
   }
   return open;
+}
+
+bool WindowLoop::Sleep() {
+  // Frames are at most 1/60 s apart while something moves or the player
+  // acts; otherwise the loop wakes when the next routine or sound is due.
+  double wake = lastFrame_ + kFrameTime;
+  if (!input_ && !Moving()) wake = std::max(wake, clock_() + SecondsToNextDue());
+  const double start = clock_();
+  if (wake <= start) return true;
+  window_.WaitForEvent(wake - start);
+  slept_ += clock_() - start;
+  return Dispatch();
+}
+
+float WindowLoop::StepLength(double now) {
+  const double elapsed = now - lastFrame_;
+  const double stalled = std::clamp(elapsed - slept_, 0.0, kLongestStall);
+  lastFrame_ = now;
+  const double step = std::min(elapsed, slept_ + stalled);
+  slept_ = 0.0;
+  return static_cast<float>(std::max(step, 1e-4));
 }
 
 int WindowLoop::Run() {
@@ -54,22 +89,15 @@ int WindowLoop::Run() {
   };
   game_.SetRenderer(&renderer_);
   game_.SetWindowSize(window_.size());
-  auto last = WallClock::now();
+  lastFrame_ = clock_() - kFrameTime;
   while (Dispatch()) {
     FollowOrientation();
-    if (!Busy() && quietFrames_ >= kSettleFrames) {
-      window_.WaitForEvent(0.5);
-      if (!Dispatch()) break;
-    }
-    const auto now = WallClock::now();
-    const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestStep);
-    last = now;
-    const bool wasBusy = Busy() || quietFrames_ < kSettleFrames;
-    game_.Step(std::max(dt, 1e-4f));
-    if (wasBusy || Busy()) {
-      game_.Render();
-      quietFrames_ = Busy() ? 0 : quietFrames_ + 1;
-    }
+    if (!Sleep()) break;
+    input_ = false;
+    game_.Step(StepLength(clock_()));
+    // Every step is drawn: the renderer shows only what changed, and a
+    // component may have changed what it shows from its Update.
+    game_.Render();
   }
   game_.Quit();
   return 0;

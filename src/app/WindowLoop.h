@@ -1,28 +1,47 @@
 #pragma once
+#include <functional>
 
 class Game;
 class Window;
 class Renderer;
 
 // Runs the game in a window until the player closes it: events in, one
-// frame of real time, a picture out. When nothing moves (no tween, no
-// routine, no input) it sleeps until the next event, so an idle window
-// costs almost nothing.
+// frame of real time, a picture out. Scene time follows real time whether
+// or not anything moves: a countdown or a looping sound must not slow down
+// because the player stopped touching the window. When nothing moves (no
+// tween, no input) the loop sleeps until the next routine or sound is due,
+// so an idle window costs almost nothing.
 class WindowLoop {
  public:
-  WindowLoop(Game& game, Window& window, Renderer& renderer) : game_(game), window_(window), renderer_(renderer) {}
+  // Seconds of a steady clock; tests pass a fake one.
+  using Clock = std::function<double()>;
+  static double SteadySeconds();
+
+  WindowLoop(Game& game, Window& window, Renderer& renderer, Clock clock = SteadySeconds)
+      : game_(game), window_(window), renderer_(renderer), clock_(std::move(clock)) {}
   // Returns the process exit code.
   int Run();
 
+  // The longest the loop sleeps with nothing due: components that only
+  // look at the clock in Update (a countdown label) still show each second.
+  static constexpr double kLongestSleep = 0.25;
+  static constexpr double kFrameTime = 1.0 / 60.0;
+
  private:
-  bool Busy() const;
+  bool Moving() const;
+  double SecondsToNextDue() const;
+  bool Sleep();  // false once the window was closed
+  float StepLength(double now);
   void FollowOrientation();
   bool Dispatch();  // false once the window was closed
 
   Game& game_;
   Window& window_;
   Renderer& renderer_;
+  Clock clock_;
   bool fullscreen_ = false;
   bool portrait_ = false;
-  int quietFrames_ = 0;
+  bool input_ = true;       // events since the last frame: answer them at frame rate
+  double lastFrame_ = 0.0;  // clock time of the last step
+  double slept_ = 0.0;      // of the time since, what the loop itself slept
 };

@@ -113,3 +113,12 @@ bool RoutineScheduler::IsRunning(Coroutine handle) const {
     return s->id == handle.id && !s->finished && !s->stopped;
   });
 }
+
+std::optional<double> RoutineScheduler::NextResumeAt() const {
+  std::optional<double> next;
+  for (const auto& s : routines_) {
+    if (s->finished || s->stopped) continue;
+    next = next ? std::min(*next, s->resumeAt) : s->resumeAt;
+  }
+  return next;
+}

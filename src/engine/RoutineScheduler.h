@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -43,6 +44,10 @@ class RoutineScheduler {
   void Clear();
 
   std::size_t Count() const;
+  // The scene time the earliest live routine's wait ends (a routine that
+  // waits for the next frame: now); empty when no routine waits. The window
+  // sleeps until then.
+  std::optional<double> NextResumeAt() const;
   bool IsRunning(Coroutine handle) const;
 
   const Clock& clock() const { return clock_; }

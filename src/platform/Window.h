@@ -6,7 +6,8 @@
 
 // What the player did since the last frame, in window pixels.
 struct InputEvent {
-  enum class Type { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Resized, FocusLost, FocusGained, Quit };
+  enum class Type { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Resized, FocusLost, FocusGained, Exposed, Quit };
+  // Exposed: the desktop lost what the window showed (it was covered); draw it again.
   Type type = Type::PointerMove;
   glm::vec2 position{0.0f};  // pointer events
   glm::vec2 wheel{0.0f};     // Wheel: positive y scrolls up
@@ -36,6 +37,6 @@ class Window {
   virtual glm::ivec2 size() const = 0;  // drawable pixels (HiDPI aware)
   virtual void SetFullscreen(bool fullscreen) = 0;
   virtual bool fullscreen() const = 0;
-  // Turns the window to portrait (720x1280) or landscape (1280x720) proportions.
+  // Turns the window to portrait or landscape proportions.
   virtual void SetPortrait(bool portrait) = 0;
 };

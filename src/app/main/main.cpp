@@ -1,6 +1,7 @@
 // velgrad: the game. It opens a window, or with --headless --script FILE
 // plays a script against the real game without one, as tests and authors do.
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "app/WindowLoop.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Screen.h"
 #include "platform/StopSignals.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -54,9 +56,19 @@ int RunHeadless(Game::Options options, const std::string& scriptPath) {
   return code;
 }
 
+// Pictures are rasterised at every size they are drawn at and dropped
+// again; glibc would otherwise raise its mmap threshold after the first
+// such free and keep the freed megabytes in the heap for ever.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 int RunWindow(Game::Options options, const std::string& previewDialog) {
+  ReturnLargeBlocksToTheSystem();
   std::string error;
-  auto window = SdlWindow::Open(false, &error);
+  auto window = SdlWindow::Open(Screen::kLandscape, false, &error);
   if (!window) {
     std::cerr << error << '\n';
     return ScriptRunner::kScriptError;
@@ -90,12 +102,14 @@ int main(int argc, char** argv) {
   CLI::App app{"Velgrad: an illustrated story adventure"};
   bool headless = false;
   bool offline = false;
-  std::string dataDir, assetsDir, script, windowSize = "1280x720", previewDialog;
+  std::string dataDir, assetsDir, script, previewDialog;
+  const std::string defaultSize = std::to_string(Screen::kLandscape.x) + "x" + std::to_string(Screen::kLandscape.y);
+  std::string windowSize = defaultSize;
   app.add_flag("--headless", headless, "run without a window (needs --script)");
   app.add_option("--script", script, "play this script of runner commands")->check(CLI::ExistingFile);
   app.add_option("--data-dir", dataDir, "where Save.json, SaveT.json and log.txt are kept");
   app.add_option("--assets", assetsDir, "the data and pictures to load")->check(CLI::ExistingDirectory);
-  app.add_option("--window", windowSize, "size of the headless window, WxH (default 1280x720)");
+  app.add_option("--window", windowSize, "size of the headless window, WxH (default " + defaultSize + ")");
   app.add_flag("--offline", offline, "behave as if the internet could not be reached");
   app.add_option("--dialog", previewDialog, "open the window with this dialog playing (to preview one)");
   try {
@@ -110,7 +124,7 @@ int main(int argc, char** argv) {
   options.assetsDir = ResolveAssetsDir(assetsDir);
   options.offline = offline;
   if (!ParseSize(windowSize, options.windowSize)) {
-    std::cerr << "velgrad: --window takes WIDTHxHEIGHT, e.g. 1280x720\n";
+    std::cerr << "velgrad: --window takes WIDTHxHEIGHT, e.g. " << defaultSize << "\n";
     return ScriptRunner::kScriptError;
   }
 

@@ -64,6 +64,12 @@ bool AudioSource::isPlaying() const {
   return channel_ >= 0 && (loop || Now() < soundEnd_);
 }
 
+std::optional<double> AudioSource::NextEventTime() const {
+  // The device plays music (and loops it) on its own.
+  if (!playing_ || !device_ || group == AudioMixer::Group::Music) return std::nullopt;
+  return soundEnd_;
+}
+
 float AudioSource::clipLength() const {
   const int id = ClipId();
   return id < 0 ? 0.0f : device_->ClipLength(id);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -31,6 +32,9 @@ class AudioSource : public Component {
   bool isPlaying() const;
   float clipLength() const;  // seconds
   float effectiveGain() const;
+  // The scene time this source next acts by itself (a sound runs out, a
+  // looping one starts over); empty when it has nothing coming.
+  std::optional<double> NextEventTime() const;
 
   // A tween of `volume`, bound to this source.
   Tween VolumeTween(float endVolume, float duration);

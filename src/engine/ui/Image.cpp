@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "platform/RadialFan.h"
 
 void Image::SetNativeSize(Renderer& renderer) {
   if (sprite.empty()) return;
@@ -64,31 +65,4 @@ void Image::Draw(Renderer& renderer, const PixelRect& rect, float /*pixelsPerUni
   d.fillAmount = std::clamp(fillAmount, 0.0f, 1.0f);
   d.fillClockwise = fillClockwise;
   renderer.DrawSprite(d);
-}
-
-void RadialFan(const PixelRect& rect, int origin, float amount, bool clockwise, Color color,
-               std::vector<Vertex>& vertices, std::vector<int>& indices) {
-  // Angles on screen (y down): origin 0 bottom, 1 right, 2 top, 3 left.
-  constexpr float kPi = 3.14159265358979f;
-  const float startAngles[] = {kPi * 0.5f, 0.0f, -kPi * 0.5f, kPi};
-  const float start = startAngles[std::clamp(origin, 0, 3)];
-  const float sweep = 2.0f * kPi * std::clamp(amount, 0.0f, 1.0f) * (clockwise ? -1.0f : 1.0f);
-  const glm::vec2 center{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
-  // Rays reach past the corners and are clipped to the rect, so the fan covers it.
-  auto edgePoint = [&](float angle) {
-    const glm::vec2 dir{std::cos(angle), std::sin(angle)};
-    const float tx = std::fabs(dir.x) > 1e-6f ? (rect.w * 0.5f) / std::fabs(dir.x) : 1e9f;
-    const float ty = std::fabs(dir.y) > 1e-6f ? (rect.h * 0.5f) / std::fabs(dir.y) : 1e9f;
-    return center + dir * std::min(tx, ty);
-  };
-  const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (kPi / 32.0f))));
-  const int base = static_cast<int>(vertices.size());
-  vertices.push_back({center, color, {0.5f, 0.5f}});
-  for (int i = 0; i <= steps; ++i) {
-    const glm::vec2 p = edgePoint(start + sweep * static_cast<float>(i) / static_cast<float>(steps));
-    vertices.push_back({p, color, {(p.x - rect.x) / rect.w, (p.y - rect.y) / rect.h}});
-  }
-  for (int i = 0; i < steps; ++i) {
-    indices.insert(indices.end(), {base, base + 1 + i, base + 2 + i});
-  }
 }

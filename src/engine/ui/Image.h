@@ -27,8 +27,3 @@ class Image : public Graphic {
   PixelRect Fitted(Renderer& renderer, const PixelRect& rect) const;
   void DrawPlain(Renderer& renderer, const PixelRect& rect, Color color) const;
 };
-
-// The triangle fan of a radial fill over `rect` (y down); shared with the
-// renderer's textured ring fills.
-void RadialFan(const PixelRect& rect, int origin, float amount, bool clockwise, Color color,
-               std::vector<Vertex>& vertices, std::vector<int>& indices);

@@ -68,26 +68,25 @@ Component* FindHandler(GameObject* object, Pred accepts) {
 }  // namespace
 
 void UiSystem::SetWindowSize(glm::ivec2 size) {
-  window_ = size;
   Screen::SetSize(size);
 }
 
-float UiSystem::pixelsPerUnit() const { return Canvas::ScaleFactor(glm::vec2(window_)); }
+float UiSystem::pixelsPerUnit() const { return Canvas::ScaleFactor(glm::vec2(Screen::size())); }
 
 PixelRect UiSystem::ToPixels(const UiRect& r) const {
   const float s = pixelsPerUnit();
-  return {r.min.x * s, static_cast<float>(window_.y) - r.max.y * s, r.size().x * s, r.size().y * s};
+  return {r.min.x * s, static_cast<float>(Screen::size().y) - r.max.y * s, r.size().x * s, r.size().y * s};
 }
 
 glm::vec2 UiSystem::ToPixels(glm::vec2 p) const {
   const float s = pixelsPerUnit();
-  return {p.x * s, static_cast<float>(window_.y) - p.y * s};
+  return {p.x * s, static_cast<float>(Screen::size().y) - p.y * s};
 }
 
 std::vector<UiSystem::Entry> UiSystem::Layout(Scene& scene) const {
   std::vector<Entry> out;
-  const glm::vec2 reference = Canvas::ReferenceSize(glm::vec2(window_));
-  const PixelRect screen{0, 0, static_cast<float>(window_.x), static_cast<float>(window_.y)};
+  const glm::vec2 reference = Canvas::ReferenceSize(glm::vec2(Screen::size()));
+  const PixelRect screen{0, 0, static_cast<float>(Screen::size().x), static_cast<float>(Screen::size().y)};
 
   std::function<void(GameObject&, WalkState)> walk = [&](GameObject& o, WalkState state) {
     // An object destroyed this frame is gone for the player already: a
@@ -134,11 +133,11 @@ std::vector<UiSystem::Entry> UiSystem::Layout(Scene& scene) const {
 
 void UiSystem::Draw(Scene& scene, Color clear) {
   if (!renderer_) return;
-  renderer_->BeginFrame(window_.x, window_.y, clear);
+  renderer_->BeginFrame(Screen::size().x, Screen::size().y, clear);
   const float ppu = pixelsPerUnit();
   for (const Entry& e : Layout(scene)) {
     bool clipped = false;
-    if (e.clip.w < static_cast<float>(window_.x) || e.clip.h < static_cast<float>(window_.y) || e.clip.x > 0 ||
+    if (e.clip.w < static_cast<float>(Screen::size().x) || e.clip.h < static_cast<float>(Screen::size().y) || e.clip.x > 0 ||
         e.clip.y > 0) {
       renderer_->PushClip(e.clip);
       clipped = true;
@@ -259,7 +258,7 @@ std::string UiSystem::PathOf(const GameObject& object) {
 
 Json UiSystem::Snapshot(Scene& scene) const {
   Json list = Json::array();
-  const glm::vec2 reference = Canvas::ReferenceSize(glm::vec2(window_));
+  const glm::vec2 reference = Canvas::ReferenceSize(glm::vec2(Screen::size()));
   for (const Entry& e : Layout(scene)) {
     Json item = Json::object();
     item["path"] = PathOf(*e.object);

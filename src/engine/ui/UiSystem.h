@@ -8,6 +8,7 @@
 #include "engine/JsonFields.h"
 #include "engine/Ref.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UiRect.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
@@ -32,10 +33,12 @@ class UiSystem {
     int canvasOrder;
   };
 
-  explicit UiSystem(Renderer* renderer) : renderer_(renderer) {}
+  // A new user interface starts at the default window size, as a new
+  // process does, whatever an earlier one (another test) left behind.
+  explicit UiSystem(Renderer* renderer) : renderer_(renderer) { Screen::SetSize(Screen::kLandscape); }
 
   void SetWindowSize(glm::ivec2 size);
-  glm::ivec2 windowSize() const { return window_; }
+  glm::ivec2 windowSize() const { return Screen::size(); }
   float pixelsPerUnit() const;
   Renderer* renderer() const { return renderer_; }
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
@@ -68,7 +71,6 @@ class UiSystem {
   void Key(Scene& scene, const std::string& key);
 
   Renderer* renderer_;
-  glm::ivec2 window_{1280, 720};
   Ref<Component> pressed_;  // the handler the press went to
   Ref<Component> dragging_;
   glm::vec2 pressAt_{0.0f}, lastAt_{0.0f};

@@ -5,6 +5,8 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <dlfcn.h>
+
 #include <array>
 
 #include "engine/Debug.h"
@@ -23,7 +25,25 @@ int& Holders(SdlContext::Subsystem subsystem) {
   return counts[0];  // unreachable: kOrder lists every subsystem
 }
 
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a dozen "ALSA lib ..." lines to stderr
+// while SDL looks for one, on every start. The game says it in one warning
+// of its own ("playing silent"), so ALSA's are dropped. libasound is the
+// one SDL loads itself; it stays loaded so the handler stays in place.
+void SilenceAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (alsa == nullptr) return;  // no ALSA: nothing to silence
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsa);
+}
+
 std::string StartAudio(const std::string& driver) {
+  if (driver != "dummy") SilenceAlsa();
   if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   const int rc = SDL_InitSubSystem(SDL_INIT_AUDIO);
   // The override would otherwise outlive us and pick the driver for whoever

@@ -1,19 +1,20 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <cstring>
-
-#include "platform/sdl/PixelBlend.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
-#include <numbers>
+#include <cstring>
 
 #include "engine/Debug.h"
+#include "platform/RadialFan.h"
+#include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlSprites.h"
 #include "platform/sdl/SdlText.h"
@@ -48,6 +49,62 @@ int SDLCALL WatchDeviceReset(void* lost, SDL_Event* event) {
   return 0;
 }
 
+int SDLCALL WatchExposed(void* exposed, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED) {
+    static_cast<std::atomic<bool>*>(exposed)->store(true);
+  }
+  return 0;
+}
+
+// Whether Mesa's OpenGL on this X display would draw on the processor: the
+// server offers no direct rendering (no DRI2 or DRI3), or software was asked
+// for. Asked of the X server rather than by making a GL context, which would
+// load the driver (and start its threads) just to find out.
+bool GlDrawsInSoftware(SDL_Window* window) {
+  const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (forced != nullptr && *forced != '\0' && std::string_view(forced) != "0") return true;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+  // SDL loaded libX11 itself; the game does not link it.
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (x11 == nullptr) return false;
+  using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+  auto query = reinterpret_cast<QueryExtension>(dlsym(x11, "XQueryExtension"));
+  bool direct = true;
+  if (query != nullptr) {
+    int opcode = 0, event = 0, error = 0;
+    Display* display = info.info.x11.display;
+    direct = query(display, "DRI3", &opcode, &event, &error) != 0 || query(display, "DRI2", &opcode, &event, &error) != 0;
+  }
+  dlclose(x11);
+  return !direct;
+#else
+  (void)window;
+  return false;
+#endif
+}
+
+bool DrawWindowInSoftware(SDL_Window* window) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked != nullptr && *asked != '\0') return SDL_strcasecmp(asked, "software") == 0;
+  return GlDrawsInSoftware(window);
+}
+
+SDL_Rect ToSdl(const PixelBox& b) { return {b.x, b.y, b.w, b.h}; }
+
+// A window's caches hold a few frames' worth of pictures: a picture that
+// zooms is drawn at a new size every frame, and hundreds of those sizes
+// kept would be most of the game's memory.
+SdlRenderer::CacheLimits WindowLimits(int width, int height) {
+  SdlRenderer::CacheLimits limits;
+  const size_t frame = static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4;
+  limits.spriteBytes = std::max(size_t{24} << 20, frame * 6);
+  limits.textBytes = size_t{4} << 20;
+  return limits;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -63,6 +120,7 @@ SdlRenderer::SdlRenderer(std::filesystem::path assetsDir, FontFiles fonts)
 
 SdlRenderer::~SdlRenderer() {
   if (window_ != nullptr) SDL_DelEventWatch(WatchDeviceReset, &texturesLost_);
+  if (window_ != nullptr) SDL_DelEventWatch(WatchExposed, &exposed_);
   text_.reset();
   sprites_.reset();
   if (frame_ != nullptr) SDL_DestroyTexture(frame_);
@@ -87,6 +145,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::fil
     Debug::LogError("window renderer: " + renderer->context_.error());
     return nullptr;
   }
+  {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    renderer->limits_ = WindowLimits(w, h);
+  }
+  if (DrawWindowInSoftware(window)) {
+    if (!renderer->MakeSoftwareWindow(window)) return nullptr;
+    return renderer;
+  }
   constexpr Uint32 kWanted = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
   renderer->renderer_ = SDL_CreateRenderer(window, -1, kWanted);
   if (renderer->renderer_ == nullptr) {
@@ -102,6 +169,43 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::fil
   SDL_GetRendererOutputSize(renderer->renderer_, &renderer->width_, &renderer->height_);
   if (!renderer->MakeCaches()) return nullptr;
   return renderer;
+}
+
+bool SdlRenderer::MakeSoftwareWindow(SDL_Window* window) {
+  // SDL would otherwise make a GL context to decide how to show the window's
+  // pixels, loading the very driver this path avoids.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window, &w, &h);
+  if (!MakeOffscreen(std::max(w, 1), std::max(h, 1))) return false;
+  window_ = window;
+  drawing_ = std::make_unique<DrawList>();
+  shown_ = std::make_unique<DrawList>();
+  SDL_AddEventWatch(WatchDeviceReset, &texturesLost_);
+  SDL_AddEventWatch(WatchExposed, &exposed_);
+  Debug::Log("drawing the window in software (OpenGL here would too)");
+  return true;
+}
+
+bool SdlRenderer::ResizeSoftwareWindow(int width, int height) {
+  // A new frame needs a new software renderer, and textures belong to the
+  // old one; the pictures read and the fonts opened are kept.
+  sprites_->SetRenderer(nullptr);
+  text_->SetRenderer(nullptr);
+  DropOffscreen();
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_ == nullptr) {
+    Debug::LogError(std::string("window frame: ") + SDL_GetError());
+    DropOffscreen();
+    return false;
+  }
+  width_ = width;
+  height_ = height;
+  sprites_->SetRenderer(renderer_);
+  text_->SetRenderer(renderer_);
+  SetCacheLimits(WindowLimits(width, height));
+  return true;
 }
 
 bool SdlRenderer::MakeOffscreen(int width, int height) {
@@ -159,6 +263,16 @@ void SdlRenderer::BeginFrame(int width, int height, Color clear) {
     sprites_.reset();
     if (!MakeCaches()) return;
   }
+  if (drawing_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if ((w != width_ || h != height_) && w > 0 && h > 0 && !ResizeSoftwareWindow(w, h)) return;
+    if (renderer_ == nullptr) return;
+    clips_.clear();
+    drawing_->Clear({0, 0, width_, height_}, clear);
+    inFrame_ = true;
+    return;
+  }
   if (window_ != nullptr) {
     PrepareWindowFrame();
   } else if ((width != width_ || height != height_) && width > 0 && height > 0) {
@@ -196,6 +310,10 @@ void SdlRenderer::EndFrame() {
   assert(clips_.empty() && "a PushClip in this frame has no PopClip");
   clips_.clear();
   inFrame_ = false;
+  if (drawing_) {
+    FinishSoftwareFrame();
+    return;
+  }
   if (window_ == nullptr) {
     SDL_RenderFlush(renderer_);
     return;
@@ -208,6 +326,86 @@ void SdlRenderer::EndFrame() {
   }
   SDL_RenderPresent(renderer_);
 }
+
+void SdlRenderer::FinishSoftwareFrame() {
+  const std::vector<PixelBox> changed = drawing_->ChangedSince(*shown_);
+  if (!changed.empty()) Replay(changed);
+  std::swap(drawing_, shown_);
+  Present(changed);
+}
+
+void SdlRenderer::Replay(const std::vector<PixelBox>& boxes) {
+  for (const PixelBox& box : boxes) {
+    // Every command that reaches into the box is drawn again, in order,
+    // clipped to it: the box ends up exactly as a whole frame would have it.
+    clips_.assign(1, box);
+    ApplyClip();
+    const SDL_Color c = ToSdl(drawing_->clear());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect all = ToSdl(box);
+    SDL_RenderFillRect(renderer_, &all);
+    for (const DrawList::Command& command : drawing_->commands()) {
+      const PixelBox clip = command.clip.Intersect(box);
+      if (clip.Intersect(command.bounds).empty()) continue;
+      if (!(clips_.back() == clip)) {
+        clips_.back() = clip;
+        ApplyClip();
+      }
+      std::visit(
+          [&](const auto& draw) {
+            using T = std::decay_t<decltype(draw)>;
+            if constexpr (std::is_same_v<T, DrawList::Fill>) DoFillRect(draw.rect, draw.color);
+            if constexpr (std::is_same_v<T, SpriteDraw>) DoDrawSprite(draw);
+            if constexpr (std::is_same_v<T, TextRun>) DoDrawText(draw);
+            if constexpr (std::is_same_v<T, DrawList::Triangles>) DoDrawTriangles(draw.vertices, draw.indices);
+          },
+          command.draw);
+    }
+  }
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderer::Present(std::vector<PixelBox> boxes) {
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (shown == nullptr) {
+    static bool logged = false;
+    if (!logged) Debug::LogWarning(std::string("cannot show the frame in the window: ") + SDL_GetError());
+    logged = true;
+    return;
+  }
+  // A new window surface (after a resize) or an uncovered window needs all of it.
+  if (exposed_.exchange(false) || shown != windowSurface_) boxes = {{0, 0, width_, height_}};
+  windowSurface_ = shown;
+  const PixelBox both = PixelBox{0, 0, width_, height_}.Intersect({0, 0, shown->w, shown->h});
+  std::vector<SDL_Rect> rects;
+  // ARGB8888 and the usual XRGB window pixels share one layout: rows are copied.
+  const bool sameLayout = (shown->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                           shown->format->format == SDL_PIXELFORMAT_RGB888) &&
+                          !SDL_MUSTLOCK(shown);
+  SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+  for (const PixelBox& box : boxes) {
+    const PixelBox b = box.Intersect(both);
+    if (b.empty()) continue;
+    SDL_Rect r = ToSdl(b);
+    if (sameLayout) {
+      for (int y = b.y; y < b.y + b.h; ++y) {
+        std::memcpy(static_cast<Uint8*>(shown->pixels) + y * shown->pitch + b.x * 4,
+                    static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + b.x * 4,
+                    static_cast<size_t>(b.w) * 4);
+      }
+    } else {
+      SDL_Rect to = r;
+      SDL_BlitSurface(surface_, &r, shown, &to);
+    }
+    rects.push_back(r);
+  }
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+PixelBox SdlRenderer::CurrentClip() const { return clips_.empty() ? PixelBox{0, 0, width_, height_} : clips_.back(); }
 
 // ---------------------------------------------------------------------------
 // Drawing
@@ -223,9 +421,18 @@ SDL_Rect Snap(const PixelRect& r) {
 
 void SdlRenderer::FillRect(const PixelRect& rect, Color color) {
   assert(inFrame_ && "draw between BeginFrame and EndFrame");
+  if (drawing_ && inFrame_) {
+    const SDL_Rect r = Snap(rect);
+    if (ToSdl(color).a > 0) drawing_->Add(DrawList::Fill{rect, color}, CurrentClip(), {r.x, r.y, r.w, r.h});
+    return;
+  }
+  if (inFrame_) DoFillRect(rect, color);
+}
+
+void SdlRenderer::DoFillRect(const PixelRect& rect, Color color) {
   const SDL_Rect dst = Snap(rect);
   const SDL_Color c = ToSdl(color);
-  if (!inFrame_ || dst.w == 0 || dst.h == 0 || c.a == 0 || ClippedAway()) return;
+  if (dst.w == 0 || dst.h == 0 || c.a == 0 || ClippedAway()) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer_, &dst);
@@ -259,15 +466,25 @@ bool SdlRenderer::BlendDirect(SDL_Surface* pixels, bool opaque, IntRect dst, con
 
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
   assert(inFrame_ && "draw between BeginFrame and EndFrame");
+  if (drawing_ && inFrame_) {
+    const SDL_Rect r = Snap(draw.rect);
+    drawing_->Add(draw, CurrentClip(), {r.x, r.y, r.w, r.h});
+    return;
+  }
+  if (inFrame_) DoDrawSprite(draw);
+}
+
+void SdlRenderer::DoDrawSprite(const SpriteDraw& draw) {
   const SDL_Rect dst = Snap(draw.rect);
   const float amount = draw.filled ? std::clamp(draw.fillAmount, 0.0f, 1.0f) : 1.0f;
-  if (!inFrame_ || dst.w == 0 || dst.h == 0 || !(amount > 0.0f) || ClippedAway()) return;
+  if (dst.w == 0 || dst.h == 0 || !(amount > 0.0f) || ClippedAway()) return;
   const SdlSprites::Texture* picture = sprites_->Find(draw.sprite, dst.w, dst.h);
   if (picture == nullptr) return;
   if (amount >= 1.0f && BlendDirect(picture->pixels.get(), picture->opaque, {dst.x, dst.y, dst.w, dst.h}, draw.color)) {
     return;
   }
-  SDL_Texture* texture = picture->texture.get();
+  SDL_Texture* texture = sprites_->TextureOf(*picture);
+  if (texture == nullptr) return;
   const bool copy = picture->opaque && ToSdl(draw.color).a == 255;
   SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (amount >= 1.0f) {
@@ -288,7 +505,17 @@ void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
 
 void SdlRenderer::DrawText(const TextRun& run) {
   assert(inFrame_ && "draw between BeginFrame and EndFrame");
-  if (!inFrame_ || run.text.empty() || Channel(run.color.a) == 0 || ClippedAway()) return;
+  if (drawing_ && inFrame_) {
+    if (run.text.empty() || Channel(run.color.a) == 0) return;
+    const SdlText::Line* line = text_->Render(run.text, SdlText::PixelSize(run.size), run.bold);
+    if (line != nullptr) drawing_->Add(run, CurrentClip(), {Pixel(run.x), Pixel(run.y), line->width, line->height});
+    return;
+  }
+  if (inFrame_) DoDrawText(run);
+}
+
+void SdlRenderer::DoDrawText(const TextRun& run) {
+  if (run.text.empty() || Channel(run.color.a) == 0 || ClippedAway()) return;
   const SdlText::Line* line = text_->Render(run.text, SdlText::PixelSize(run.size), run.bold);
   if (line == nullptr) return;
   // The line is drawn at its own size, never scaled: TextWidth promises
@@ -304,7 +531,24 @@ void SdlRenderer::DrawTriangles(const std::vector<Vertex>& vertices, const std::
   assert(std::all_of(indices.begin(), indices.end(),
                      [&](int i) { return i >= 0 && static_cast<size_t>(i) < vertices.size(); }) &&
          "a triangle index points past the vertices");
-  if (!inFrame_ || indices.size() < 3 || ClippedAway()) return;
+  if (!inFrame_) return;
+  if (drawing_) {
+    if (indices.size() < 3 || vertices.empty()) return;
+    glm::vec2 low(1e7f), high(-1e7f);
+    for (const Vertex& v : vertices) {
+      low = glm::min(low, v.position);
+      high = glm::max(high, v.position);
+    }
+    const int x0 = Pixel(std::floor(low.x)), y0 = Pixel(std::floor(low.y));
+    drawing_->Add(DrawList::Triangles{vertices, indices}, CurrentClip(),
+                  {x0, y0, Pixel(std::ceil(high.x)) - x0 + 1, Pixel(std::ceil(high.y)) - y0 + 1});
+    return;
+  }
+  DoDrawTriangles(vertices, indices);
+}
+
+void SdlRenderer::DoDrawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  if (indices.size() < 3 || ClippedAway()) return;
   std::vector<SDL_Vertex> corners(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     corners[i].position = {vertices[i].position.x, vertices[i].position.y};
@@ -354,51 +598,20 @@ void SdlRenderer::DrawCut(SDL_Texture* texture, int textureW, int textureH, IntR
   SDL_RenderCopy(renderer_, texture, &src, &out);
 }
 
-namespace {
-
-// Where a ray from the centre at `angle` leaves the square [-1, 1]^2. The fill
-// turns in the picture's own proportions, so a quarter fill always ends at a
-// corner of the rect, however wide it is.
-glm::vec2 SquareEdge(float angle) {
-  const glm::vec2 d(std::cos(angle), std::sin(angle));
-  return d / std::max(std::abs(d.x), std::abs(d.y));
-}
-
-}  // namespace
-
 void SdlRenderer::DrawRadial(SDL_Texture* texture, IntRect dst, const SpriteDraw& draw, float amount) {
-  constexpr float kPi = std::numbers::pi_v<float>;
-  // Screen angles grow clockwise (y points down): 0 right, pi/2 bottom.
-  constexpr std::array<float, 4> kStart = {kPi / 2, 0.0f, -kPi / 2, kPi};  // bottom, right, top, left
-  const float start = kStart[static_cast<size_t>(draw.fillOrigin) & 3u];
-  const float direction = draw.fillClockwise ? 1.0f : -1.0f;
-  const float sweep = amount * 2.0f * kPi;
-
-  // The outline of the filled part: the start ray, the corners passed, the end ray.
-  std::vector<glm::vec2> edge{SquareEdge(start)};
-  for (int corner = 0; corner < 8; ++corner) {
-    // Corners lie at odd multiples of pi/4 from the start's axis.
-    const float along = kPi / 4 + corner * kPi / 2;
-    if (along >= sweep) break;
-    edge.push_back(SquareEdge(start + direction * along));
-  }
-  edge.push_back(SquareEdge(start + direction * sweep));
-
-  const SDL_Color tint = ToSdl(draw.color);
-  auto corner = [&](glm::vec2 p) {
-    const glm::vec2 uv = (p + 1.0f) * 0.5f;
-    return SDL_Vertex{{dst.x + uv.x * dst.w, dst.y + uv.y * dst.h}, tint, {uv.x, uv.y}};
-  };
-  std::vector<SDL_Vertex> fan{corner({0.0f, 0.0f})};
+  std::vector<Vertex> fan;
   std::vector<int> indices;
-  for (size_t i = 0; i < edge.size(); ++i) {
-    fan.push_back(corner(edge[i]));
-    if (i > 0) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  RadialFan({static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+             static_cast<float>(dst.h)},
+            draw.fillOrigin, amount, draw.fillClockwise, draw.color, fan, indices);
+  std::vector<SDL_Vertex> corners(fan.size());
+  for (size_t i = 0; i < fan.size(); ++i) {
+    corners[i] = {{fan[i].position.x, fan[i].position.y}, ToSdl(fan[i].color), {fan[i].uv.x, fan[i].uv.y}};
   }
   // The tint rides on the vertex colours; a colour mod on top would apply it twice.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(renderer_, texture, fan.data(), static_cast<int>(fan.size()), indices.data(),
+  SDL_RenderGeometry(renderer_, texture, corners.data(), static_cast<int>(corners.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
 
@@ -464,7 +677,7 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
   if (renderer_ == nullptr) return false;
   SDL_Surface* picture = surface_;
   SurfacePtr readBack;
-  if (window_ != nullptr) {
+  if (window_ != nullptr && surface_ == nullptr) {
     if (frame_ == nullptr) {
       Debug::LogWarning("screenshot " + file.string() + ": no finished frame to read back");
       return false;
@@ -485,8 +698,9 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
   } else {
     SDL_RenderFlush(renderer_);
   }
-  if (IMG_SavePNG(picture, file.string().c_str()) != 0) {
-    Debug::LogWarning("screenshot " + file.string() + ": " + IMG_GetError());
+  std::string error;
+  if (!PngFile::Save(picture, file, error)) {
+    Debug::LogWarning("screenshot " + file.string() + ": " + error);
     return false;
   }
   return true;

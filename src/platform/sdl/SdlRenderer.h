@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Renderer.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlContext.h"
 
 struct SDL_Renderer;
@@ -44,8 +45,12 @@ class SdlRenderer : public Renderer {
   // assetsDir/pictures. Null (with a log line) when it cannot be set up.
   static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, std::filesystem::path assetsDir,
                                                 FontFiles fonts = FontFiles::DejaVuSans());
-  // Draws into the window with vsync (a software renderer when there is no
-  // accelerated one). Destroy it before the window.
+  // Draws into the window. Where OpenGL would itself draw on the processor
+  // (no direct rendering, as under Xvfb or a remote display) the frame is
+  // drawn as the offscreen pictures are and only what changed is shown:
+  // the GL driver would add its threads and tens of megabytes for nothing.
+  // Otherwise SDL's accelerated renderer with vsync. SDL_RENDER_DRIVER
+  // ("software", "opengl", ...) chooses by hand. Destroy it before the window.
   static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, std::filesystem::path assetsDir,
                                                 FontFiles fonts = FontFiles::DejaVuSans());
   ~SdlRenderer() override;
@@ -77,15 +82,23 @@ class SdlRenderer : public Renderer {
   CacheStats cacheStats() const;
 
  private:
-  struct IntRect {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
+  using IntRect = PixelBox;
 
   SdlRenderer(std::filesystem::path assetsDir, FontFiles fonts);
   bool MakeOffscreen(int width, int height);
   bool MakeCaches();
   void DropOffscreen();
   void PrepareWindowFrame();
+  bool MakeSoftwareWindow(SDL_Window* window);
+  bool ResizeSoftwareWindow(int width, int height);
+  void FinishSoftwareFrame();
+  void Replay(const std::vector<PixelBox>& boxes);
+  void Present(std::vector<PixelBox> boxes);
+  PixelBox CurrentClip() const;
+  void DoFillRect(const PixelRect& rect, Color color);
+  void DoDrawSprite(const SpriteDraw& draw);
+  void DoDrawText(const TextRun& run);
+  void DoDrawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
   void ApplyClip();
   bool ClippedAway() const;
   void DrawCut(SDL_Texture* texture, int textureW, int textureH, IntRect dst, const SpriteDraw& draw, float amount);
@@ -107,6 +120,11 @@ class SdlRenderer : public Renderer {
   std::unique_ptr<SdlText> text_;
   // Set from an SDL event watch when the graphics device lost its textures.
   std::atomic<bool> texturesLost_{false};
+  // Window drawn in software: the frame being drawn and the one on screen,
+  // and whether the desktop lost what the window showed.
+  std::unique_ptr<DrawList> drawing_, shown_;
+  std::atomic<bool> exposed_{false};
+  SDL_Surface* windowSurface_ = nullptr;  // the one last shown into
 
   int width_ = 0, height_ = 0;
   bool inFrame_ = false;

@@ -109,20 +109,34 @@ const SdlSprites::Texture* SdlSprites::Keep(Key key, SurfacePtr surface, bool ex
   }
   Texture entry;
   entry.opaque = FullyOpaque(surface.get());
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!entry.texture) return nullptr;
   entry.width = surface->w;
   entry.height = surface->h;
+  entry.exact = exact;
+  const size_t bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
+  if (keepPixels_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    entry.pixels = std::move(surface);
+    // Counted twice: a texture may yet be made beside the pixels.
+    return &textures_.Insert(std::move(key), std::move(entry), bytes * 2);
+  }
+  if (!MakeTexture(entry, surface.get())) return nullptr;
+  return &textures_.Insert(std::move(key), std::move(entry), bytes);
+}
+
+bool SdlSprites::MakeTexture(const Texture& entry, SDL_Surface* surface) const {
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+  if (!entry.texture) return false;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   // A texture drawn pixel for pixel must not be filtered; one that is
   // scaled reads better smoothed.
-  SDL_SetTextureScaleMode(entry.texture.get(), exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  size_t bytes = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
-  if (keepPixels_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-    entry.pixels = std::move(surface);
-    bytes *= 2;
+  SDL_SetTextureScaleMode(entry.texture.get(), entry.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  return true;
+}
+
+SDL_Texture* SdlSprites::TextureOf(const Texture& picture) {
+  if (!picture.texture && picture.pixels && !MakeTexture(picture, picture.pixels.get())) {
+    Debug::LogWarning(std::string("no texture for a picture: ") + SDL_GetError());
   }
-  return &textures_.Insert(std::move(key), std::move(entry), bytes);
+  return picture.texture.get();
 }
 
 const SdlSprites::Texture* SdlSprites::RasteriseSvg(Source& source, const std::string& name, int width,

@@ -20,7 +20,11 @@
 class SdlSprites {
  public:
   struct Texture {
-    TexturePtr texture;
+    // Where the pixels are kept (offscreen, and the window drawn in
+    // software) the texture is made only when a draw needs one (a fill, a
+    // picture drawn at another size): most pictures never do.
+    mutable TexturePtr texture;
+    bool exact = false;  // drawn pixel for pixel: not filtered
     int width = 0, height = 0;  // the texture's own size
     bool opaque = false;        // every pixel fully opaque: may be copied without blending
     SurfacePtr pixels;          // offscreen only: the ARGB8888 pixels, blended by our own code
@@ -36,10 +40,19 @@ class SdlSprites {
   // A texture that fills a width x height pixel rect when stretched to it;
   // null for a missing or unreadable picture (logged once per name).
   const Texture* Find(const std::string& name, int width, int height);
+  // The texture of a found picture, made now if it was not yet; null when
+  // it cannot be made.
+  SDL_Texture* TextureOf(const Texture& picture);
   // The picture's declared size; empty when there is no such picture.
   std::optional<glm::vec2> Size(const std::string& name);
 
   void SetLimits(Limits limits) { textures_.SetLimits(limits); }
+  // Textures belong to one renderer: a new one (the window's frame at a new
+  // size) drops them, but the pictures read so far are kept.
+  void SetRenderer(SDL_Renderer* renderer) {
+    textures_.Clear();
+    renderer_ = renderer;
+  }
   // The offscreen renderer composites pictures itself and needs their pixels.
   void KeepPixels(bool keep) { keepPixels_ = keep; }
   Stats stats() const;
@@ -68,6 +81,7 @@ class SdlSprites {
   void Open(Source& source, const std::string& name);
   void Forget(Source& source, const std::string& name, const std::string& why);
   const Texture* Keep(Key key, SurfacePtr surface, bool exact);
+  bool MakeTexture(const Texture& entry, SDL_Surface* surface) const;
   const Texture* RasteriseSvg(Source& source, const std::string& name, int width, int height);
   const Texture* LoadPng(Source& source, const std::string& name);
 

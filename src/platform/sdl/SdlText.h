@@ -44,6 +44,11 @@ class SdlText {
   LineMetrics Metrics(int pixelSize);
 
   void SetLimits(Limits limits) { lines_.SetLimits(limits); }
+  // Lines are textures of one renderer: a new one drops them; fonts stay open.
+  void SetRenderer(SDL_Renderer* renderer) {
+    lines_.Clear();
+    renderer_ = renderer;
+  }
   Stats stats() const { return {lines_.size(), lines_.bytes(), rendered_, lines_.evictions()}; }
 
  private:

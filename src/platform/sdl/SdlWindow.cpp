@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kLongSide = 1280;
-constexpr int kShortSide = 720;
-
 // The names InputEvent::key uses; keys not listed are not reported.
 std::string KeyName(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('a' + (key - SDLK_a)));
@@ -43,8 +40,8 @@ bool Repeats(const std::string& name) {
 
 // The window size for the orientation, shrunk in proportion when the
 // screen's usable area is smaller.
-glm::ivec2 FittedSize(SDL_Window* window, bool portrait) {
-  glm::ivec2 size = portrait ? glm::ivec2(kShortSide, kLongSide) : glm::ivec2(kLongSide, kShortSide);
+glm::ivec2 FittedSize(SDL_Window* window, glm::ivec2 landscape, bool portrait) {
+  glm::ivec2 size = portrait ? glm::ivec2(landscape.y, landscape.x) : landscape;
   SDL_Rect usable{};
   const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
   if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -74,7 +71,8 @@ std::string SdlWindow::OpenFailureMessage(std::string_view reason) {
   return line;
 }
 
-SdlWindow::SdlWindow(bool portrait) : context_(SdlContext::Video), portrait_(portrait) {}
+SdlWindow::SdlWindow(glm::ivec2 landscape, bool portrait)
+    : context_(SdlContext::Video), landscape_(landscape), portrait_(portrait) {}
 
 namespace {
 bool InvisibleDriver() {
@@ -87,11 +85,11 @@ bool InvisibleDriver() {
 }
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(bool portrait, std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(glm::ivec2 landscape, bool portrait, std::string* error) {
   // Touches are reported from the finger events; mouse events made from
   // touches are skipped below, and touches made from the mouse are turned off.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  std::unique_ptr<SdlWindow> window(new SdlWindow(portrait));
+  std::unique_ptr<SdlWindow> window(new SdlWindow(landscape, portrait));
   std::string reason;
   if (!window->context_.ok()) {
     reason = window->context_.error();
@@ -100,7 +98,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(bool portrait, std::string* error) {
     // no one can see would run for ever. Only an explicit request gets one.
     reason = std::string("no display (SDL video driver \"") + SDL_GetCurrentVideoDriver() + "\")";
   } else {
-    const glm::ivec2 size = FittedSize(nullptr, portrait);
+    const glm::ivec2 size = FittedSize(nullptr, landscape, portrait);
     window->window_ = SDL_CreateWindow("Velgrad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window->window_ == nullptr) reason = SDL_GetError();
@@ -230,6 +228,7 @@ void SdlWindow::TranslateWindowEvent(const SDL_Event& event, std::vector<InputEv
     case SDL_WINDOWEVENT_SIZE_CHANGED: out.push_back(MakeEvent(Type::Resized, glm::vec2(size()))); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(MakeEvent(Type::FocusLost)); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(MakeEvent(Type::FocusGained)); break;
+    case SDL_WINDOWEVENT_EXPOSED: out.push_back(MakeEvent(Type::Exposed)); break;
     case SDL_WINDOWEVENT_CLOSE: out.push_back(MakeEvent(Type::Quit)); break;
     default: break;
   }
@@ -260,7 +259,7 @@ void SdlWindow::SetPortrait(bool portrait) {
 
 void SdlWindow::Resize(bool portrait) {
   // In fullscreen SDL keeps the size for when the window returns to a window.
-  const glm::ivec2 size = FittedSize(window_, portrait);
+  const glm::ivec2 size = FittedSize(window_, landscape_, portrait);
   SDL_SetWindowSize(window_, size.x, size.y);
   if (!fullscreen()) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -13,15 +13,16 @@ struct SDL_Window;
 union SDL_Event;
 class SdlRenderer;
 
-// The game's desktop window: resizable, HiDPI aware, landscape 1280x720 or
-// portrait 720x1280 (made smaller, in the same proportions, on a screen too
-// small for that). Pointer positions are drawable pixels, the space the
+// The game's desktop window: resizable, HiDPI aware, at the size it is
+// opened with in landscape and turned on its side in portrait (made
+// smaller, in the same proportions, on a screen too small for that). Pointer positions are drawable pixels, the space the
 // renderer draws in.
 class SdlWindow : public Window {
  public:
   // Null when there is no display to open a window on; `error` (when given)
   // receives the one-line message the game prints before it exits.
-  static std::unique_ptr<SdlWindow> Open(bool portrait, std::string* error = nullptr);
+  // `landscape` is the size wanted in landscape (the game's Screen::kLandscape).
+  static std::unique_ptr<SdlWindow> Open(glm::ivec2 landscape, bool portrait, std::string* error = nullptr);
   // "velgrad: cannot open a window (<reason>); use --headless --script FILE to run without one"
   static std::string OpenFailureMessage(std::string_view reason);
 
@@ -46,7 +47,7 @@ class SdlWindow : public Window {
   static glm::vec2 ToDrawable(glm::vec2 position, glm::ivec2 windowSize, glm::ivec2 drawableSize);
 
  private:
-  explicit SdlWindow(bool portrait);
+  SdlWindow(glm::ivec2 landscape, bool portrait);
   void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
   void TranslateWindowEvent(const SDL_Event& event, std::vector<InputEvent>& out);
   glm::vec2 Pointer(int x, int y) const;
@@ -54,6 +55,7 @@ class SdlWindow : public Window {
 
   SdlContext context_;  // first, so video outlives the window
   SDL_Window* window_ = nullptr;
+  glm::ivec2 landscape_;
   bool portrait_ = false;
   // Events that WaitForEvent took off SDL's queue, for the next PollEvents.
   std::vector<InputEvent> waited_;

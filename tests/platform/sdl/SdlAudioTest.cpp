@@ -3,6 +3,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
 #include "SdlTestSupport.h"
 
 namespace {
@@ -116,6 +123,33 @@ TEST(AudioDeviceTest, FailingDeviceFallsBackToSilence) {
   EXPECT_NEAR(audio->ClipLength(tone), 0.5, 1e-3);
   audio->PlayMusic(tone, true, 1.0f);
   EXPECT_TRUE(audio->MusicPlaying());
+}
+
+// ALSA with no card to open (ALSA_CARD names none) talks on stderr while
+// SDL probes; only the game's own warning may be left.
+TEST(AudioDeviceTest, NoSoundCardMeansOneWarningAndNoAlsaNoise) {
+  Debug::ClearLines();
+  ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+  ScopedEnv card("ALSA_CARD", "no-such-card");
+  TestAssets assets;
+  const std::filesystem::path log = assets.file("stderr.txt");
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  const int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  ::dup2(file, 2);
+  auto audio = SdlAudio::Open(assets.dir(), false);
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(file);
+  ::close(saved);
+  ASSERT_NE(audio, nullptr);
+  std::ifstream in(log);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+  if (audio->silent()) {
+    EXPECT_TRUE(Debug::Contains("playing silent"));
+  }
 }
 
 TEST(AudioDeviceTest, OpensAgainAfterClosing) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OffscreenFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -35,6 +38,28 @@ TEST_P(FillTest, ShowsThePartFromItsOrigin) {
   draw.fillClockwise = c.clockwise;
   draw.fillAmount = c.amount;
   renderer->DrawSprite(draw);
+  const Picture shot = Shot();
+  auto at = [&](glm::vec2 p) {
+    return shot.At(static_cast<int>(rect.x + p.x * rect.w), static_cast<int>(rect.y + p.y * rect.h));
+  };
+  for (glm::vec2 p : c.filled) EXPECT_TRUE(Near(at(p), kWhite)) << "filled at " << p.x << ", " << p.y;
+  for (glm::vec2 p : c.empty) EXPECT_TRUE(Near(at(p), kBlack)) << "empty at " << p.x << ", " << p.y;
+}
+
+// A plain image (no sprite) fills exactly like a picture does: the same
+// points are white and black.
+TEST_P(FillTest, APlainImageFillsLikeAPicture) {
+  const FillCase& c = GetParam();
+  const PixelRect rect{100, 50, 300, 150};
+  Scene scene("plain fill");
+  auto* image = scene.CreateObject("Ring")->AddComponent<Image>();
+  image->type = Image::Type::Filled;
+  image->fillMethod = c.method;
+  image->fillOrigin = c.origin;
+  image->fillClockwise = c.clockwise;
+  image->fillAmount = c.amount;
+  Begin({0, 0, 0, 1});
+  image->Draw(*renderer, rect, 1.0f, 1.0f);
   const Picture shot = Shot();
   auto at = [&](glm::vec2 p) {
     return shot.At(static_cast<int>(rect.x + p.x * rect.w), static_cast<int>(rect.y + p.y * rect.h));

@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/sdl/SdlRenderer.h"
 #include "SdlTestSupport.h"
 
 namespace {
 
 using Type = InputEvent::Type;
+constexpr glm::ivec2 kLandscape{1280, 720};
 
 TEST(WindowOpenTest, NoUsableVideoGivesTheOneLineMessage) {
   ScopedEnv driver("SDL_VIDEODRIVER", "offscreen-does-not-exist");
   std::string error;
-  std::unique_ptr<SdlWindow> window = SdlWindow::Open(false, &error);
+  std::unique_ptr<SdlWindow> window = SdlWindow::Open(kLandscape, false, &error);
   EXPECT_EQ(window, nullptr);
   const std::string head = "velgrad: cannot open a window (";
   const std::string tail = "); use --headless --script FILE to run without one";
@@ -23,7 +26,7 @@ TEST(WindowOpenTest, NoUsableVideoGivesTheOneLineMessage) {
   EXPECT_EQ(error.find('\n'), std::string::npos);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
   EXPECT_FALSE(SdlContext::Running(SdlContext::Video));
-  EXPECT_EQ(SdlWindow::Open(true, nullptr), nullptr);  // no message wanted: still no crash
+  EXPECT_EQ(SdlWindow::Open(kLandscape, true, nullptr), nullptr);  // no message wanted: still no crash
 }
 
 TEST(WindowOpenTest, NoDisplayIsRefusedRatherThanAnInvisibleWindow) {
@@ -32,7 +35,7 @@ TEST(WindowOpenTest, NoDisplayIsRefusedRatherThanAnInvisibleWindow) {
   ScopedEnv x11("DISPLAY", std::nullopt);
   ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
   std::string error;
-  EXPECT_EQ(SdlWindow::Open(false, &error), nullptr);
+  EXPECT_EQ(SdlWindow::Open(kLandscape, false, &error), nullptr);
   EXPECT_NE(error.find("use --headless --script FILE"), std::string::npos) << error;
   EXPECT_FALSE(SdlContext::Running(SdlContext::Video));
 }
@@ -69,7 +72,7 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    window = SdlWindow::Open(false, &error);
+    window = SdlWindow::Open(kLandscape, false, &error);
     ASSERT_NE(window, nullptr) << error;
     id = SDL_GetWindowID(window->handle());
     window->PollEvents();  // whatever the driver says about the new window
@@ -255,7 +258,7 @@ TEST_F(WindowTest, WindowEventsPauseResumeResizeAndQuit) {
 // The event that wakes an idle window is the player's click: it must reach
 // the game, once, in order with what came after it.
 TEST_F(WindowTest, WaitingKeepsTheEventThatEndedTheWait) {
-  PushWindow(SDL_WINDOWEVENT_EXPOSED);  // nothing for the game: the wait goes on
+  PushWindow(SDL_WINDOWEVENT_MOVED);  // nothing for the game: the wait goes on
   PushKey(SDL_KEYDOWN, SDLK_F5);        // nor this
   PushKey(SDL_KEYDOWN, SDLK_SPACE);
   PushKey(SDL_KEYUP, SDLK_SPACE);
@@ -276,6 +279,12 @@ TEST_F(WindowTest, WaitingKeepsTheEventThatEndedTheWait) {
   EXPECT_EQ(events[1].type, Type::KeyUp);
   window->WaitForEvent(0.01);  // nothing comes
   EXPECT_TRUE(window->PollEvents().empty());
+  // A window uncovered must be drawn again: that wakes it too.
+  PushWindow(SDL_WINDOWEVENT_EXPOSED);
+  window->WaitForEvent(30.0);
+  events = window->PollEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, Type::Exposed);
 }
 
 TEST_F(WindowTest, RendererDrawsIntoTheWindowAndReadsItBack) {
@@ -313,3 +322,100 @@ TEST_F(WindowTest, FullscreenTogglesAndComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels that differ between two pictures of one size (all of them when
+// the sizes differ); a window shows no alpha, so it may be left out.
+size_t Differing(const Picture& a, const Picture& b, bool alpha = true) {
+  if (a.width != b.width || a.height != b.height) return static_cast<size_t>(-1);
+  size_t n = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      Rgba p = a.At(x, y), q = b.At(x, y);
+      if (!alpha) p.a = q.a = 255;
+      n += !(p == q);
+    }
+  }
+  return n;
+}
+
+// What the window itself shows, as a picture.
+Picture Shown(SDL_Window* window, const std::filesystem::path& file) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  EXPECT_NE(surface, nullptr) << SDL_GetError();
+  if (surface == nullptr) return {};
+  // The window's pixels carry no alpha: read them as opaque.
+  SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(opaque, SDL_PIXELFORMAT_RGBA32, 0);
+  IMG_SavePNG(rgba, file.string().c_str());
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(opaque);
+  return Picture::Load(file);
+}
+
+}  // namespace
+
+// Drawn in software, the window redraws only what changed since the last
+// frame; every frame must still look exactly as if drawn whole.
+TEST_F(WindowTest, SoftwareWindowShowsWhatAWholeFrameWould) {
+  ScopedEnv software("SDL_RENDER_DRIVER", "software");
+  TestAssets assets;
+  assets.WriteSvg("halves", kHalvesSvg);
+  assets.WriteSvg("white", kWhiteSvg);
+  auto renderer = window->CreateRenderer(assets.dir());
+  ASSERT_NE(renderer, nullptr);
+  const glm::ivec2 size = window->size();
+  auto whole = SdlRenderer::Offscreen(size.x, size.y, assets.dir());
+  ASSERT_NE(whole, nullptr);
+
+  auto box = [](Renderer& r, const std::string& line, float panelAlpha, float spriteX) {
+    r.FillRect({20, 200, 600, 120}, {0.2f, 0.1f, 0.4f, panelAlpha});
+    SpriteDraw portrait;
+    portrait.sprite = "halves";
+    portrait.rect = {spriteX, 40, 200, 100};
+    r.DrawSprite(portrait);
+    r.PushClip({20, 200, 600, 120});
+    r.DrawText({line, 30, 210, 24, false, {1, 1, 1, 1}});
+    r.PopClip();
+  };
+  struct Frame {
+    const char* what;
+    std::function<void(Renderer&)> draw;
+    Color clear{0, 0.3f, 0, 1};
+  };
+  const std::vector<Frame> frames = {
+      {"first", [&](Renderer& r) { box(r, "Tarvik", 0.8f, 30); }},
+      {"the same again", [&](Renderer& r) { box(r, "Tarvik", 0.8f, 30); }},
+      {"a line types on", [&](Renderer& r) { box(r, "Tarvik... Can", 0.8f, 30); }},
+      {"the picture moves", [&](Renderer& r) { box(r, "Tarvik... Can", 0.8f, 60); }},
+      {"a ring appears on top",
+       [&](Renderer& r) {
+         box(r, "Tarvik... Can", 0.8f, 60);
+         SpriteDraw ring;
+         ring.sprite = "white";
+         ring.rect = {400, 20, 80, 80};
+         ring.filled = true;
+         ring.fillMethod = FillMethod::Radial360;
+         ring.fillAmount = 0.3f;
+         r.DrawSprite(ring);
+       }},
+      {"the panel fades and the ring goes", [&](Renderer& r) { box(r, "Tarvik... Can", 0.4f, 60); }},
+      {"a new clear colour", [&](Renderer& r) { box(r, "", 0.4f, 60); }, {0.5f, 0, 0, 1}},
+  };
+  int n = 0;
+  for (const Frame& frame : frames) {
+    for (Renderer* r : {static_cast<Renderer*>(renderer.get()), static_cast<Renderer*>(whole.get())}) {
+      r->BeginFrame(size.x, size.y, frame.clear);
+      frame.draw(*r);
+      r->EndFrame();
+    }
+    const std::string stem = std::to_string(n++);
+    ASSERT_TRUE(renderer->SaveScreenshot(assets.file("window" + stem + ".png")));
+    ASSERT_TRUE(whole->SaveScreenshot(assets.file("whole" + stem + ".png")));
+    const Picture expected = Picture::Load(assets.file("whole" + stem + ".png"));
+    EXPECT_EQ(Differing(Picture::Load(assets.file("window" + stem + ".png")), expected), 0u) << frame.what;
+    EXPECT_EQ(Differing(Shown(window->handle(), assets.file("shown" + stem + ".png")), expected, false), 0u)
+        << frame.what << ": what the window shows";
+  }
+}
