@@ -1,24 +1,22 @@
 #include "app/Game.h"
 
-#include <unistd.h>
-
 #include "app/Scenes.h"
+#include "dialogs/Dialog.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Input.h"
+#include "platform/FileIO.h"
 #include "platform/Platform.h"
+#include "shell/LaungeSystem.h"
 #include "state/SS.h"
+#include "state/SaveFile.h"
 #include "state/ST.h"
 #include "state/Vrbl.h"
 
 namespace {
 
-std::filesystem::path ExecutableDir() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path{} : exe.parent_path();
-}
+std::filesystem::path ExecutableDir() { return FileIO::ExecutablePath().parent_path(); }
 
 // The records as a new process has them.
 void ResetProcessState() {
@@ -29,6 +27,7 @@ void ResetProcessState() {
   Vrbl::Vrbls = Vrbl::DefaultList();
   Vrbl::VrblsDic.reset();
   DialogAutomation::ResetProcessState();
+  SaveFile::ResetProcessState();
 }
 
 }  // namespace
@@ -54,6 +53,11 @@ Game::Game(const Options& options) {
   turnsWithOrientation_ = !options.window;
   Platform::Install(storage_.get(), device_.get());
   if (options.freshProcess) ResetProcessState();
+  // Saves interrupted by a kill leave their temporary files; nothing else
+  // would ever remove them.
+  SaveFile::RemoveStaleTemporaries(storage_->DataDir() / "Save.json");
+  SaveFile::RemoveStaleTemporaries(storage_->DataDir() / "SaveT.json");
+  SaveFile::SetOnWriteFailed([this](const std::string& problem) { unsavedProblem_ = problem; });
   SceneManager::Reset();
   Scenes::SetAssetsDir(assetsDir_);
   Scenes::RegisterAll();
@@ -61,6 +65,7 @@ Game::Game(const Options& options) {
 }
 
 Game::~Game() {
+  SaveFile::SetOnWriteFailed(nullptr);
   SceneManager::Reset();  // scene hooks still see the platform
   Platform::Install(nullptr, nullptr);
   Debug::SetLogFile({});
@@ -93,7 +98,24 @@ void Game::Step(float dt) {
     Input::BeginFrame();
     for (const InputEvent& e : events) ui_.Handle(scene(), e);
   });
+  TellUnsaved();
 }
+
+void Game::TellUnsaved() {
+  // Told between frames, not from inside the save: a save runs in scene
+  // hooks and just before a scene is replaced.
+  if (!unsavedProblem_) return;
+  if (!SaveFile::LastWriteFailed()) {  // a later save got through
+    unsavedProblem_.reset();
+    return;
+  }
+  if (!Dialog::Notification) return;  // no dialog hub in this scene yet: tell when there is one
+  const std::string text = LaungeSystem::SaveFailed(*unsavedProblem_);
+  unsavedProblem_.reset();
+  Dialog::Notification(text);
+}
+
+bool Game::LastSaveFailed() const { return SaveFile::LastWriteFailed(); }
 
 void Game::Render() {
   FollowOrientation();

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <vector>
@@ -51,6 +52,8 @@ class Game {
   void Resume();
   void Quit();
   static void SaveAll();
+  // Whether the latest write of a save file failed (the player was told).
+  bool LastSaveFailed() const;
 
   Scene& scene() const;
   UiSystem& ui() { return ui_; }
@@ -64,6 +67,7 @@ class Game {
 
  private:
   void FollowOrientation();
+  void TellUnsaved();
 
   std::unique_ptr<FileStorage> storage_;
   std::unique_ptr<HeadlessDevice> device_;
@@ -73,6 +77,7 @@ class Game {
   bool turnsWithOrientation_ = true;
   std::vector<InputEvent> pendingInput_;
   bool quit_ = false;
+  std::optional<std::string> unsavedProblem_;  // a failed save not yet told to the player
   std::uint64_t frames_ = 0;  // across scene loads, unlike a scene's own clock
   double time_ = 0.0;
 };

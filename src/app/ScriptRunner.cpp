@@ -57,6 +57,10 @@ ScriptRunner::Exit ScriptRunner::Run(const std::string& text) {
     if (step == Step::Stop) break;
   }
   game_.Quit();
+  if (game_.LastSaveFailed()) {
+    err_ << name_ << ": the game's progress could not be saved at the end\n";
+    return kExpectFailed;
+  }
   return failures_.empty() ? kOk : kExpectFailed;
 }
 

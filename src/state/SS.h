@@ -70,6 +70,8 @@ class SS : public Component {
   static Json ToJson();
   // The language a first start takes from a device language code.
   static lng LanguageFor(const std::string& deviceLanguage);
+  // rus, eng or por; a save may hold any number.
+  static bool KnownLanguage(lng language);
 
   void Awake() override;
   void Start() override;
