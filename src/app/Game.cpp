@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Input.h"
 #include "platform/FileIO.h"
+#include "platform/LogFile.h"
 #include "platform/Platform.h"
 #include "shell/LaungeSystem.h"
 #include "state/SS.h"
@@ -45,7 +46,8 @@ std::filesystem::path ResolveAssetsDir(const std::string& flag) {
 
 Game::Game(const Options& options) {
   storage_ = std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::ResolveDataDir("") : options.dataDir);
-  Debug::SetLogFile(storage_->DataDir() / "log.txt");
+  logFile_ = std::make_unique<LogFile>(storage_->DataDir() / "log.txt");
+  Debug::SetSink([file = logFile_.get()](std::string_view line) { file->Write(line); });
   device_ = std::make_unique<HeadlessDevice>(options.locale.empty() ? LocaleFromEnvironment() : options.locale,
                                              options.offline);
   assetsDir_ = options.assetsDir.empty() ? ResolveAssetsDir("") : options.assetsDir;
@@ -68,7 +70,8 @@ Game::~Game() {
   SaveFile::SetOnWriteFailed(nullptr);
   SceneManager::Reset();  // scene hooks still see the platform
   Platform::Install(nullptr, nullptr);
-  Debug::SetLogFile({});
+  Debug::SetSink(nullptr);
+  logFile_.reset();
 }
 
 Scene& Game::scene() const { return *SceneManager::ActiveScene(); }

@@ -10,6 +10,7 @@
 #include "engine/JsonFields.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/FileStorage.h"
+#include "platform/LogFile.h"
 #include "platform/headless/HeadlessDevice.h"
 
 class Scene;
@@ -70,6 +71,7 @@ class Game {
   void TellUnsaved();
 
   std::unique_ptr<FileStorage> storage_;
+  std::unique_ptr<LogFile> logFile_;
   std::unique_ptr<HeadlessDevice> device_;
   std::filesystem::path assetsDir_;
   UiSystem ui_{nullptr};
