@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "fights/EnemyEnum.h"
+#include "state/EnemyEnum.h"
 #include "platform/Renderer.h"
 
 // The clicker fight. Only its opponent records are here so far: the

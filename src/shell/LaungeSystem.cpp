@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "shell/lng.h"
+#include "state/lng.h"
 #include "state/Location.h"
 #include "state/SS.h"
 

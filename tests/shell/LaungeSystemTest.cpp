@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/lng.h"
+#include "state/lng.h"
 #include "state/Location.h"
 #include "state/SS.h"
 
