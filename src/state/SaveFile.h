@@ -50,6 +50,7 @@ Result Load(const std::filesystem::path& file, T& record) {
   Storage& storage = Platform::storage();
   if (!storage.Exists(file)) return Result::Missing;
   FileIO::ReadResult read = storage.ReadFile(file);
+  if (read.missing) return Result::Missing;  // gone meanwhile, or a link to nothing
   if (!read) {
     KeepDamaged(file, "it " + read.problem);
     return Result::Damaged;
