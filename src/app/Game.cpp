@@ -1,25 +1,24 @@
 #include "app/Game.h"
 
-#include <unistd.h>
-
 #include "app/Scenes.h"
+#include "dialogs/Dialog.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "engine/StaticReset.h"
 #include "engine/ui/Input.h"
+#include "platform/FileIO.h"
+#include "platform/LogFile.h"
 #include "platform/Platform.h"
+#include "shell/LaungeSystem.h"
 #include "state/SS.h"
+#include "state/SaveFile.h"
 #include "state/ST.h"
 #include "state/Vrbl.h"
 
 namespace {
 
-std::filesystem::path ExecutableDir() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path{} : exe.parent_path();
-}
+std::filesystem::path ExecutableDir() { return FileIO::ExecutablePath().parent_path(); }
 
 // The records as a new process has them.
 void ResetProcessState() { StaticReset::All(); }
@@ -42,13 +41,19 @@ Game::Game(const Options& options) {
   // window size) that a reset must not undo.
   if (options.freshProcess) ResetProcessState();
   storage_ = std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::ResolveDataDir("") : options.dataDir);
-  Debug::SetLogFile(storage_->DataDir() / "log.txt");
+  logFile_ = std::make_unique<LogFile>(storage_->DataDir() / "log.txt");
+  Debug::SetSink([file = logFile_.get()](std::string_view line) { file->Write(line); });
   device_ = std::make_unique<HeadlessDevice>(options.locale.empty() ? LocaleFromEnvironment() : options.locale,
                                              options.offline);
   assetsDir_ = options.assetsDir.empty() ? ResolveAssetsDir("") : options.assetsDir;
   SetWindowSize(options.windowSize);
   turnsWithOrientation_ = !options.window;
   Platform::Install(storage_.get(), device_.get());
+  // Saves interrupted by a kill leave their temporary files; nothing else
+  // would ever remove them.
+  SaveFile::RemoveStaleTemporaries(storage_->DataDir() / "Save.json");
+  SaveFile::RemoveStaleTemporaries(storage_->DataDir() / "SaveT.json");
+  SaveFile::SetOnWriteFailed([this](const std::string& problem) { unsavedProblem_ = problem; });
   SceneManager::Reset();
   Scenes::SetAssetsDir(assetsDir_);
   Scenes::RegisterAll();
@@ -56,9 +61,11 @@ Game::Game(const Options& options) {
 }
 
 Game::~Game() {
+  SaveFile::SetOnWriteFailed(nullptr);
   SceneManager::Reset();  // scene hooks still see the platform
   Platform::Install(nullptr, nullptr);
-  Debug::SetLogFile({});
+  Debug::SetSink(nullptr);
+  logFile_.reset();
 }
 
 Scene& Game::scene() const { return *SceneManager::ActiveScene(); }
@@ -84,7 +91,24 @@ void Game::Step(float dt) {
     Input::BeginFrame();
     for (const InputEvent& e : events) ui_.Handle(scene(), e);
   });
+  TellUnsaved();
 }
+
+void Game::TellUnsaved() {
+  // Told between frames, not from inside the save: a save runs in scene
+  // hooks and just before a scene is replaced.
+  if (!unsavedProblem_) return;
+  if (!SaveFile::LastWriteFailed()) {  // a later save got through
+    unsavedProblem_.reset();
+    return;
+  }
+  if (!Dialog::Notification) return;  // no dialog hub in this scene yet: tell when there is one
+  const std::string text = LaungeSystem::SaveFailed(*unsavedProblem_);
+  unsavedProblem_.reset();
+  Dialog::Notification(text);
+}
+
+bool Game::LastSaveFailed() const { return SaveFile::LastWriteFailed(); }
 
 void Game::Render() {
   FollowOrientation();

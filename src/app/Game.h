@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/FileStorage.h"
+#include "platform/LogFile.h"
 #include "platform/headless/HeadlessDevice.h"
 
 class Scene;
@@ -52,6 +54,8 @@ class Game {
   void Resume();
   void Quit();
   static void SaveAll();
+  // Whether the latest write of a save file failed (the player was told).
+  bool LastSaveFailed() const;
 
   Scene& scene() const;
   UiSystem& ui() { return ui_; }
@@ -65,14 +69,17 @@ class Game {
 
  private:
   void FollowOrientation();
+  void TellUnsaved();
 
   std::unique_ptr<FileStorage> storage_;
+  std::unique_ptr<LogFile> logFile_;
   std::unique_ptr<HeadlessDevice> device_;
   std::filesystem::path assetsDir_;
   UiSystem ui_{nullptr};
   bool turnsWithOrientation_ = true;
   std::vector<InputEvent> pendingInput_;
   bool quit_ = false;
+  std::optional<std::string> unsavedProblem_;  // a failed save not yet told to the player
   std::uint64_t frames_ = 0;  // across scene loads, unlike a scene's own clock
   double time_ = 0.0;
 };

@@ -82,6 +82,10 @@ ScriptRunner::Exit ScriptRunner::Run(const std::string& text) {
 // does (it saves), so the code can also tell how that save went.
 ScriptRunner::Exit ScriptRunner::Finish(Exit code) {
   game_.Quit();
+  if (game_.LastSaveFailed()) {
+    err_ << name_ << ": the game's progress could not be saved at the end\n";
+    if (code == kOk) return kExpectFailed;
+  }
   return code;
 }
 

@@ -1,63 +1,8 @@
 #include "dialogs/DialogData.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
-namespace {
-
-std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-// The new contents go to a temporary file next to `file` and replace it in
-// one rename, so a full disk or a crash half-way leaves the old file whole.
-std::optional<std::string> WriteAtomically(const std::filesystem::path& file, const std::string& text) {
-  const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  std::string temp = (dir / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return file.string() + ": " + SystemError("cannot write");
-
-  auto fail = [&](const std::string& what) {
-    std::string message = file.string() + ": " + SystemError(what);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return message;
-  };
-  // Keep the permissions of the file being replaced; a new one gets the
-  // usual rw-r--r-- rather than mkstemp's private mode.
-  struct stat old {};
-  const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  if (::fchmod(fd, mode) != 0) return fail("cannot write");
-
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail("cannot write");
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return fail("cannot write");
-  if (::close(fd) != 0) {
-    std::string message = file.string() + ": " + SystemError("cannot write");
-    ::unlink(temp.c_str());
-    return message;
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    std::string message = file.string() + ": " + SystemError("cannot replace");
-    ::unlink(temp.c_str());
-    return message;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
+#include "platform/FileIO.h"
 
 void DialogData::AddPhrase() {
   Phrases.emplace_back();
@@ -137,5 +82,9 @@ std::optional<std::string> DialogData::Save(const std::filesystem::path& file) c
   } catch (const nlohmann::json::exception& e) {
     return file.string() + ": not written: " + dialog_fields::PlainMessage(e);
   }
-  return WriteAtomically(file, text);
+  // Through a temporary file and one rename: a full disk or a crash
+  // half-way leaves the old file whole.
+  const FileIO::WriteResult written = FileIO::WriteAtomically(file, text);
+  if (!written) return file.string() + ": cannot write: " + written.problem;
+  return std::nullopt;
 }

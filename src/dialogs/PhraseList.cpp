@@ -1,62 +1,21 @@
 #include "dialogs/PhraseList.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include "platform/FileIO.h"
 
 namespace dialog_fields {
 
-void Wrong(std::string problem) { throw FieldError("", std::move(problem)); }
-
-std::string PlainMessage(const std::exception& e) {
-  std::string_view text = e.what();
-  if (text.starts_with("[json.exception.")) {
-    const auto end = text.find("] ");
-    if (end != std::string_view::npos) text.remove_prefix(end + 2);
-  }
-  return std::string(text);
-}
-
-std::string JoinPath(const std::string& step, const std::string& inner) {
-  if (inner.empty()) return step;
-  if (inner.front() == '[') return step + inner;
-  return step + "." + inner;
-}
-
 bool ReadText(const std::filesystem::path& file, std::string& text, std::string& problem) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) {
-    problem = "no such file";
+  FileIO::ReadResult read = FileIO::ReadWhole(file);
+  if (!read) {
+    problem = std::move(read.problem);
     return false;
   }
-  if (std::filesystem::is_directory(status)) {
-    problem = "is a directory, not a file";
-    return false;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    problem = std::string("cannot be read: ") + std::strerror(errno);
-    return false;
-  }
-  std::ostringstream all;
-  all << in.rdbuf();
-  if (in.bad()) {
-    problem = "cannot be read";
-    return false;
-  }
-  text = std::move(all).str();
+  text = std::move(*read.text);
   return true;
 }
 
 std::optional<Json> ParseJson(std::string_view text, std::string& problem) {
-  try {
-    return Json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    problem = PlainMessage(e);
-    return std::nullopt;
-  }
+  return json_fields::Parse<Json>(text, problem);
 }
 
 }  // namespace dialog_fields

@@ -15,134 +15,14 @@
 #include "engine/JsonFields.h"
 #include "state/Value.h"
 
-// Lists that can be "none" are written as null. Guarded so that whichever
-// header first teaches the JSON type about std::optional wins.
-#ifndef VELGRAD_JSON_STD_OPTIONAL
-#define VELGRAD_JSON_STD_OPTIONAL
-namespace nlohmann {
-template <typename T>
-struct adl_serializer<std::optional<T>> {
-  template <typename J>
-  static void to_json(J& j, const std::optional<T>& v) {
-    if (v) {
-      j = *v;
-    } else {
-      j = nullptr;
-    }
-  }
-  template <typename J>
-  static void from_json(const J& j, std::optional<T>& v) {
-    if (j.is_null()) {
-      v.reset();
-    } else {
-      v = j.template get<T>();
-    }
-  }
-};
-}  // namespace nlohmann
-#endif
-
 // Reading the dialog records. Authors write these files by hand, so a wrong
 // value is reported with where it sits ("Phrases[2].Menu[0].JumpNextIndex:
-// must be a whole number, not string") rather than just what went wrong.
-// Numbers are strict: a 1.5 or a true where an index belongs is a mistake in
-// the file, not something to round.
+// must be a whole number, not string") and stops the read: the records
+// follow the one data-error policy of json_fields::Reading, strictly.
 namespace dialog_fields {
 
-class FieldError : public std::runtime_error {
- public:
-  FieldError(std::string path, std::string problem)
-      : std::runtime_error(path.empty() ? problem : path + ": " + problem),
-        path_(std::move(path)),
-        problem_(std::move(problem)) {}
-  const std::string& path() const { return path_; }
-  const std::string& problem() const { return problem_; }
-
- private:
-  std::string path_;
-  std::string problem_;
-};
-
-[[noreturn]] void Wrong(std::string problem);
-// The library's messages open with "[json.exception.type_error.302] ";
-// an author needs only what follows.
-std::string PlainMessage(const std::exception& e);
-std::string JoinPath(const std::string& step, const std::string& inner);
-
-// Runs `read`, putting `step` in front of the place named by any error.
-template <typename F>
-void At(const std::string& step, F&& read) {
-  try {
-    read();
-  } catch (const FieldError& e) {
-    throw FieldError(JoinPath(step, e.path()), e.problem());
-  } catch (const nlohmann::json::exception& e) {
-    throw FieldError(step, PlainMessage(e));
-  }
-}
-
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename U, typename A>
-struct IsVector<std::vector<U, A>> : std::true_type {};
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename U>
-struct IsOptional<std::optional<U>> : std::true_type {};
-template <typename T, bool = std::is_enum_v<T>>
-struct RawInteger {
-  using type = T;
-};
-template <typename T>
-struct RawInteger<T, true> {
-  using type = std::underlying_type_t<T>;
-};
-
-template <typename J, typename T>
-void ReadValue(const J& j, T& v) {
-  if constexpr (IsOptional<T>::value) {
-    if (j.is_null()) {
-      v.reset();
-      return;
-    }
-    typename T::value_type inner = v ? *v : typename T::value_type{};
-    ReadValue(j, inner);
-    v = std::move(inner);
-  } else if constexpr (IsVector<T>::value) {
-    if (!j.is_array()) Wrong(std::string("must be a list, not ") + j.type_name());
-    T out;
-    out.reserve(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      typename T::value_type item{};
-      At("[" + std::to_string(i) + "]", [&] { ReadValue(j[i], item); });
-      out.push_back(std::move(item));
-    }
-    v = std::move(out);
-  } else if constexpr (std::is_same_v<T, bool>) {
-    if (!j.is_boolean()) Wrong(std::string("must be true or false, not ") + j.type_name());
-    v = j.template get<bool>();
-  } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-    using Raw = typename RawInteger<T>::type;
-    if (!j.is_number_integer()) Wrong(std::string("must be a whole number, not ") + j.type_name());
-    const bool fits = j.is_number_unsigned()
-                          ? j.template get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<Raw>::max())
-                          : j.template get<std::int64_t>() >= std::numeric_limits<Raw>::min() &&
-                                j.template get<std::int64_t>() <= std::numeric_limits<Raw>::max();
-    if (!fits) Wrong(j.dump() + " is too large");
-    v = static_cast<T>(j.template get<Raw>());
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!j.is_string()) Wrong(std::string("must be a text, not ") + j.type_name());
-    v = j.template get<std::string>();
-  } else {
-    j.get_to(v);  // a record: its own from_json reads it field by field
-  }
-}
-
-template <typename J, typename T>
-void Read(const J& j, const char* key, T& field) {
-  auto it = j.find(key);
-  if (it != j.end()) At(key, [&] { ReadValue(*it, field); });  // a missing key keeps the default
-}
+using json_fields::FieldError;
+using json_fields::PlainMessage;
 
 // A record read from a file, or what is wrong with the file.
 template <typename T>
@@ -153,7 +33,8 @@ struct Loaded {
   explicit operator bool() const { return record.has_value(); }
 };
 
-// The whole file as text; false with `problem` set when it cannot be read.
+// The whole file as text; false with `problem` set when it cannot be read
+// (missing, not a regular file, too large).
 bool ReadText(const std::filesystem::path& file, std::string& text, std::string& problem);
 
 template <typename T>
@@ -161,7 +42,7 @@ Loaded<T> FromJson(const Json& json, const std::string& file) {
   Loaded<T> out;
   try {
     T record{};
-    ReadValue(json, record);
+    json_fields::ReadStrict(json, record);
     out.record = std::move(record);
     return out;
   } catch (const FieldError& e) {
@@ -200,22 +81,8 @@ Loaded<T> LoadRecord(const std::filesystem::path& file) {
 
 }  // namespace dialog_fields
 
-#define DIALOG_FIELDS_TO(field) j[#field] = v.field;
-#define DIALOG_FIELDS_FROM(field) dialog_fields::Read(j, #field, v.field);
-
-// Like JSON_FIELDS (fields written in declaration order), but reading says
-// where in the file a wrong value sits.
-#define DIALOG_FIELDS(Type, ...)                                                    \
-  template <typename J>                                                             \
-  friend void to_json(J& j, const Type& v) {                                        \
-    j = J::object();                                                                \
-    JSON_FIELDS_EXPAND(JSON_FIELDS_PASTE(DIALOG_FIELDS_TO, __VA_ARGS__))            \
-  }                                                                                 \
-  template <typename J>                                                             \
-  friend void from_json(const J& j, Type& v) {                                      \
-    if (!j.is_object()) dialog_fields::Wrong(std::string("must be an object, not ") + j.type_name()); \
-    JSON_FIELDS_EXPAND(JSON_FIELDS_PASTE(DIALOG_FIELDS_FROM, __VA_ARGS__))          \
-  }
+// The dialog records declare their fields as every record does.
+#define DIALOG_FIELDS(Type, ...) JSON_FIELDS(Type, __VA_ARGS__)
 
 // One phrase of a dialog. Jump indexes are positions in the dialog's
 // Phrases; the dialog renumbers them when phrases move (DialogData).

@@ -1,13 +1,12 @@
 #include "engine/Debug.h"
 
-#include <fstream>
 #include <iostream>
 
 namespace {
 
 struct LogState {
   std::vector<Debug::Line> lines;
-  std::ofstream file;
+  Debug::Sink sink;
   bool echo = true;
 };
 
@@ -25,14 +24,22 @@ const char* Prefix(Debug::Level level) {
   return "";
 }
 
+void Keep(std::vector<Debug::Line>& lines, Debug::Level level, std::string_view text) {
+  if (lines.size() >= Debug::kMaxLines) {
+    // Half at once, so dropping costs little per line.
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(Debug::kMaxLines / 2));
+  }
+  lines.push_back({level, std::string(text)});
+}
+
 void Write(Debug::Level level, std::string_view text) {
   LogState& s = state();
-  s.lines.push_back({level, std::string(text)});
-  if (s.echo) std::cerr << Prefix(level) << text << '\n';
-  if (s.file.is_open()) {
-    s.file << Prefix(level) << text << '\n';
-    s.file.flush();  // a crash must not swallow the last lines
-  }
+  Keep(s.lines, level, text);
+  if (!s.echo && !s.sink) return;
+  std::string line = Prefix(level);
+  line += text;
+  if (s.echo) std::cerr << line << '\n';
+  if (s.sink) s.sink(line);
 }
 
 }  // namespace
@@ -41,11 +48,7 @@ void Debug::Log(std::string_view text) { Write(Level::Info, text); }
 void Debug::LogWarning(std::string_view text) { Write(Level::Warning, text); }
 void Debug::LogError(std::string_view text) { Write(Level::Error, text); }
 
-void Debug::SetLogFile(const std::filesystem::path& path) {
-  LogState& s = state();
-  if (s.file.is_open()) s.file.close();
-  if (!path.empty()) s.file.open(path, std::ios::app);
-}
+void Debug::SetSink(Sink sink) { state().sink = std::move(sink); }
 
 void Debug::SetEcho(bool echo) { state().echo = echo; }
 

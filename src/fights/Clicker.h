@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "fights/EnemyEnum.h"
+#include "state/EnemyEnum.h"
 #include "engine/StaticReset.h"
 #include "platform/Renderer.h"
 

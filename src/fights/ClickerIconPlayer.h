@@ -4,7 +4,7 @@
 #include "economy/InventoryItem.h"
 #include "engine/Component.h"
 #include "engine/JsonFields.h"
-#include "fights/Player.h"
+#include "state/Player.h"
 
 // The hero icon (portrait, health bar, class letter). For now it carries
 // the hero record, which the save file holds; the icon's behaviour comes

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/JsonFields.h"
-#include "fights/Player.h"
-#include "missions/Mission.h"
+#include "state/Player.h"
+#include "state/Mission.h"
 #include "state/Location.h"
 
 // An authored mission: its hero, titles and numbered steps.

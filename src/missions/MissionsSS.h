@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/JsonFields.h"
-#include "missions/Mission.h"
+#include "state/Mission.h"
 #include "missions/MissionData.h"
 
 // The link from a mission under way to its authored record. The save file

@@ -11,8 +11,8 @@ class FileStorage : public Storage {
   static std::filesystem::path ResolveDataDir(const std::string& flag);
 
   const std::filesystem::path& DataDir() const override { return dir_; }
-  std::optional<std::string> ReadText(const std::filesystem::path& file) const override;
-  bool WriteText(const std::filesystem::path& file, const std::string& text) override;
+  FileIO::ReadResult ReadFile(const std::filesystem::path& file) const override;
+  FileIO::WriteResult WriteText(const std::filesystem::path& file, const std::string& text) override;
   bool Exists(const std::filesystem::path& file) const override;
 
  private:

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "engine/StaticReset.h"
-#include "shell/lng.h"
+#include "state/lng.h"
 #include "state/Location.h"
 #include "state/SS.h"
 
@@ -194,6 +194,11 @@ constexpr Texts kNeedCharacterLvlBefore = {
     "Você deve ser um herói da classe "};
 constexpr Texts kNeedCharacterLvlAfter = {" класса.", " class hero.", " para continuar sincronizando."};
 
+// The reason is the system's own words ("No space left on device").
+constexpr Texts kSaveFailedBefore = {"Не удалось сохранить прогресс: ", "Progress could not be saved: ",
+                                     "Não foi possível salvar o progresso: "};
+constexpr Texts kSaveFailedAfter = {".", ".", "."};
+
 constexpr std::string_view kNumberSlot = "{0}";
 
 // The column of the current language, or nothing for a value outside lng.
@@ -256,6 +261,12 @@ std::string LaungeSystem::NeedCharacterLvl(int lvl) {
   const auto column = Column();
   if (!column) return {};
   return Around(kNeedCharacterLvlBefore, ClassLetter(lvl), kNeedCharacterLvlAfter, *column);
+}
+
+std::string LaungeSystem::SaveFailed(const std::string& reason) {
+  const auto column = Column();
+  if (!column) return {};
+  return Around(kSaveFailedBefore, reason, kSaveFailedAfter, *column);
 }
 
 std::string LaungeSystem::ClassLetter(int lvl) {

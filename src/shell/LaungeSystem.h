@@ -30,6 +30,9 @@ class LaungeSystem : public Component {
   // The class shown is ClassLetter(lvl).
   static std::string NeedCharacterLvl(int lvl);
 
+  // A save that could not be written, with the system's reason.
+  static std::string SaveFailed(const std::string& reason);
+
   // Class letter of a level, the same mapping the hero icon shows:
   // 2 "B", 3 "A", 4 "S", and "C" for 1 and for every other value.
   static std::string ClassLetter(int lvl);

@@ -23,6 +23,11 @@ namespace {
 constexpr const char* kArcadeScene = "FireBalls";
 }
 
+bool SS::KnownLanguage(lng language) {
+  const int n = static_cast<int>(language);
+  return n >= static_cast<int>(lng::rus) && n <= static_cast<int>(lng::por);
+}
+
 lng SS::LanguageFor(const std::string& code) {
   if (code == "ru" || code == "uk" || code == "be") return lng::rus;
   if (code == "pt" || code == "es") return lng::por;
@@ -50,10 +55,16 @@ void SS::Awake() {
 void SS::LoadRecord() {
   auto loaded = std::make_shared<Save>();
   const SaveFile::Result result = SaveFile::Load(path, *loaded);
-  if (result == SaveFile::Result::Loaded) {
+  if (result == SaveFile::Result::Loaded || result == SaveFile::Result::Mended) {
     sv = loaded;
     if (!sv->SaveVrbls) sv->SaveVrbls = std::make_shared<Vrbl::List>();
     Vrbl::Vrbls = sv->SaveVrbls;
+    if (!KnownLanguage(sv->Lang)) {
+      // Every text would be blank: take the device's language as a first start does.
+      Debug::LogWarning("the saved language " + std::to_string(static_cast<int>(sv->Lang)) +
+                        " is not one of the game's; the device language is used");
+      sv->Lang = LanguageFor(Platform::device().Language());
+    }
     return;
   }
   if (result == SaveFile::Result::Damaged) {

@@ -6,12 +6,12 @@
 #include "dialogs/DialogNameAndCheck.h"
 #include "engine/Component.h"
 #include "engine/JsonFields.h"
-#include "fights/EnemyEnum.h"
+#include "state/EnemyEnum.h"
 #include "fights/ClickerIconPlayer.h"
-#include "missions/Mission.h"
+#include "state/Mission.h"
 #include "missions/MissionsSS.h"
-#include "shell/CrntScene.h"
-#include "shell/lng.h"
+#include "state/CrntScene.h"
+#include "state/lng.h"
 #include "state/Location.h"
 #include "state/Vrbl.h"
 
@@ -70,6 +70,8 @@ class SS : public Component {
   static Json ToJson();
   // The language a first start takes from a device language code.
   static lng LanguageFor(const std::string& deviceLanguage);
+  // rus, eng or por; a save may hold any number.
+  static bool KnownLanguage(lng language);
 
   void Awake() override;
   void Start() override;

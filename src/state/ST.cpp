@@ -24,7 +24,7 @@ void ST::Awake() {
   path = (Platform::storage().DataDir() / "SaveT.json").string();
   auto loaded = std::make_shared<Save>();
   const SaveFile::Result result = SaveFile::Load(path, *loaded);
-  if (result == SaveFile::Result::Loaded) sv = loaded;
+  if (result == SaveFile::Result::Loaded || result == SaveFile::Result::Mended) sv = loaded;
   if (result == SaveFile::Result::Damaged) sv = std::make_shared<Save>();
 }
 

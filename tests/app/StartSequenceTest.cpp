@@ -106,26 +106,33 @@ TEST_F(StartSequence, NovelSavesAreLandscape) {
 }
 
 TEST_F(StartSequence, DamagedFilesAreKeptAndTheGameStarts) {
+  // A file that is not a JSON object starts the game from the defaults. A
+  // file with a wrong value keeps its other values, the field its default;
+  // either way the original is kept aside as it was.
+  enum Fate { Intact, Mended, Damaged };
   struct Case {
     const char* text;
-    bool arcadeDamaged;  // the same text in SaveT.json: only broken JSON matters there
+    Fate save;
+    Fate arcade;  // the same text in SaveT.json
   };
   const Case cases[] = {
-      {"{\"Gem\": 5,", true},                           // cut off by a crash
-      {"[1, 2]", true},                                 // not an object at the top
-      {"{\"Gem\": \"five\"}", false},                   // a text where a number belongs
-      {"{\"Tarvik\": [1]}", false},                     // a list where a record belongs
-      {"{\"SaveVrbls\": [{\"Name\": \"YesNo\"}]}", false},  // an enumeration as a text
-      {"\xff\xfe garbage", true},
-      {"{\"LvlKepler\": \"high\", \"Gem\": [5]}", true},
+      {"{\"Gem\": 5,", Damaged, Damaged},                     // cut off by a crash
+      {"[1, 2]", Damaged, Damaged},                           // not an object at the top
+      {"{\"Gem\": \"five\"}", Mended, Intact},                 // a text where a number belongs
+      {"{\"Tarvik\": [1]}", Mended, Intact},                   // a list where a record belongs
+      {"{\"SaveVrbls\": [{\"Name\": \"YesNo\"}]}", Mended, Intact},  // an enumeration as a text
+      {"\xff\xfe garbage", Damaged, Damaged},
+      {"{\"LvlKepler\": \"high\", \"Gem\": [5]}", Mended, Mended},
   };
-  for (const auto& [text, arcadeDamaged] : cases) {
+  for (const auto& [text, save, arcade] : cases) {
     for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove(entry);
     WriteFile("Save.json", text);
     WriteFile("SaveT.json", text);
     Debug::ClearLines();
     Start("pt_BR");
-    ASSERT_EQ(Run("expect save.Gem 5\nexpect save.Lang 2\nexpect arcade.LvlKepler 1\n"), ScriptRunner::kOk)
+    // Only a first start takes the device's language; a mended file without Lang has the record's default.
+    const std::string lang = save == Damaged ? "2" : "0";
+    ASSERT_EQ(Run("expect save.Gem 5\nexpect save.Lang " + lang + "\nexpect arcade.LvlKepler 1\n"), ScriptRunner::kOk)
         << text << "\n" << err.str();
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
@@ -137,9 +144,10 @@ TEST_F(StartSequence, DamagedFilesAreKeptAndTheGameStarts) {
       s << in.rdbuf();
       EXPECT_EQ(s.str(), text) << "the damaged file is kept as it was";
     }
-    EXPECT_EQ(kept, arcadeDamaged ? 2 : 1) << text;
-    EXPECT_TRUE(Debug::Contains("Save.json is damaged")) << text;
-    EXPECT_EQ(Debug::Contains("SaveT.json is damaged"), arcadeDamaged) << text;
+    EXPECT_EQ(kept, (save != Intact) + (arcade != Intact)) << text;
+    EXPECT_EQ(Debug::Contains("Save.json is damaged"), save == Damaged) << text;
+    EXPECT_EQ(Debug::Contains("SaveT.json is damaged"), arcade == Damaged) << text;
+    EXPECT_EQ(Debug::Contains("the original of " + (data.path() / "Save.json").string()), save == Mended) << text;
     EXPECT_EQ(ReadJson("Save.json")["Gem"], 5) << "the new save is whole";
   }
 }

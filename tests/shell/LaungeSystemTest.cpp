@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/StaticReset.h"
-#include "shell/lng.h"
+#include "state/lng.h"
 #include "state/Location.h"
 #include "state/SS.h"
 

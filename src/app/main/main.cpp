@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Screen.h"
 #include "platform/StopSignals.h"
+#include "platform/FileIO.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
   std::string windowSize = defaultSize;
   app.add_flag("--headless", headless, "run without a window (needs --script)");
   app.add_option("--script", script, "play this script of runner commands")->check(CLI::ExistingFile);
-  app.add_option("--data-dir", dataDir, "where Save.json, SaveT.json and log.txt are kept");
+  CLI::Option* dataDirOption =
+      app.add_option("--data-dir", dataDir, "where Save.json, SaveT.json and log.txt are kept");
   app.add_option("--assets", assetsDir, "the data and pictures to load")->check(CLI::ExistingDirectory);
   app.add_option("--window", windowSize, "size of the headless window, WxH (default " + defaultSize + ")");
   app.add_flag("--offline", offline, "behave as if the internet could not be reached");
@@ -117,6 +119,16 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : ScriptRunner::kScriptError;
+  }
+
+  // Given but empty (an unset variable in a script) must not fall back to
+  // the player's own saves.
+  if (dataDirOption->count() > 0) {
+    std::string problem;
+    if (!FileIO::PrepareDirectory(dataDir, problem)) {
+      std::cerr << "velgrad: --data-dir \"" << dataDir << "\": " << problem << '\n';
+      return ScriptRunner::kScriptError;
+    }
   }
 
   Game::Options options;
