@@ -34,6 +34,25 @@ const RosterFile& ShippedRoster() {
   return roster;
 }
 
+bool PlainName(const std::string& name) {
+  const bool climbs = name == ".." || name.starts_with("../") || name.ends_with("/..") ||
+                      name.find("/../") != std::string::npos;
+  return !climbs && !name.starts_with('/') && name.find('\0') == std::string::npos;
+}
+
+// A picture name that leaves the assets folder is a data error, whether or
+// not a file happens to sit where it points.
+void CheckNamesReported(const std::optional<DialogData>& dialog, const Report& report) {
+  if (!dialog) return;
+  bool reported = false;
+  for (const Problem& p : report.Problems()) reported = reported || p.what.find("Fon") != std::string::npos;
+  for (const PhraseList& phrase : dialog->Phrases) {
+    if (phrase.Fon && !PlainName(*phrase.Fon) && !reported) {
+      fuzz::Broken("the lint passes a Fon outside the assets folder: " + *phrase.Fon);
+    }
+  }
+}
+
 void Lint(std::string_view text, const std::optional<DialogData>& dialog) {
   AssetTree tree;
   tree.root = fuzz::Assets();
@@ -58,6 +77,7 @@ void Lint(std::string_view text, const std::optional<DialogData>& dialog) {
   for (const Problem& p : report.Problems()) {
     if (p.Line().empty()) fuzz::Broken("an empty report line");
   }
+  CheckNamesReported(dialog, report);
 }
 
 PhraseList* Current(DialogData& d) {

@@ -58,8 +58,9 @@ void Start(fuzz::Actions& actions, int& callbacks) {
   }
 }
 
-// What the player does in one frame.
-void Act(Scene& scene, UiSystem& ui, unsigned byte) {
+// What the player does in one frame. Notifications are few: each one is a
+// box of its own, and hundreds of them only measure the layout.
+void Act(Scene& scene, UiSystem& ui, unsigned byte, int& notices) {
   switch (byte % 8) {
     case 0: break;  // watch
     case 1:
@@ -77,7 +78,26 @@ void Act(Scene& scene, UiSystem& ui, unsigned byte) {
       break;
     }
     case 6: if (Ref<Button> next = DialogAutomation::NextControl(&scene)) next->Click(); break;
-    default: Dialog::Notification("notice"); break;
+    default:
+      if (notices < 3) {
+        ++notices;
+        Dialog::Notification("notice");
+      }
+      break;
+  }
+}
+
+// Pictures are named by a plain name under assets/pictures; a name that
+// climbs out of it, is absolute or holds a NUL (which cuts the file's
+// ending) must never reach the renderer, whose real form opens the file.
+void CheckPictureNames(const FakeRenderer& renderer) {
+  for (const SpriteDraw& draw : renderer.sprites) {
+    const std::string& name = draw.sprite;
+    const bool climbs = name == ".." || name.starts_with("../") || name.ends_with("/..") ||
+                        name.find("/../") != std::string::npos;
+    if (climbs || name.starts_with('/') || name.find('\0') != std::string::npos) {
+      fuzz::Broken("a picture outside the assets folder is drawn: \"" + name + "\"");
+    }
   }
 }
 
@@ -97,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Actions actions(tail);
   ResetRecords(actions);
   int callbacks = 0;
+  int notices = 0;
   {
     Scene scene{"Novella"};
     Scene::SetActive(&scene);
@@ -115,9 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Start(actions, callbacks);
     for (int frame = 0; frame < kMaxFrames; ++frame) {
       // Without steering bytes the player taps on every other frame.
-      Act(scene, ui, actions.Next(frame % 2 ? 1 : 0));
+      Act(scene, ui, actions.Next(frame % 2 ? 1 : 0), notices);
       scene.Step(kFrame);
-      if (frame % 10 == 0) ui.Draw(scene, Color{});
+      if (frame % 10 == 0) {
+        ui.Draw(scene, Color{});
+        CheckPictureNames(renderer);
+      }
       if (DialogAutomation::Boxes(&scene).empty()) break;
     }
     DialogAutomation::Snapshot(&scene);

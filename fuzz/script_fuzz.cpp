@@ -9,9 +9,12 @@
 // the runner has to refuse those itself).
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "app/Game.h"
@@ -73,7 +76,49 @@ std::string Tame(std::string_view script) {
   return out.str();
 }
 
+// Byte mutations rarely make a whole new command line, so half of the
+// mutations work on lines: a command from the language with an argument
+// from a list of edge cases, put in at a line break, or a line dropped.
+std::string MadeLine(std::mt19937& rng) {
+  static const char* const commands[] = {
+      "wait",   "frames", "save",     "pause",      "resume", "quit",   "expect", "expect-log", "dump",   "tap",
+      "tap-text", "hold", "key",      "screenshot", "dialog", "notify", "advance", "choose",    "finish-dialog"};
+  static const char* const args[] = {
+      "",           "0",        "1",          "2.5",          "-1",     "1e20",   "99999999999999999999", "nan",
+      "inf",        "0x10",     "1e-300",     "start",        "portalVoviz", "nosuch", "\xff",  "\xc3(",  // not UTF-8
+      "Привет/мир", "Ok",       "Play",       "Dialog",       "Canvas/Panel/Ok", "space", "enter", "escape",
+      "save.Gem 5", "save.Lang \"x\"", "dialogs.0.text \"x\"", "dialogs []", "frame 1", "ui.0.name \"Ok\"",
+      "scene \"Novella\"", "Dialog 0.5", "Dialog 1e20", "../x", "/tmp"};
+  std::string line = commands[rng() % std::size(commands)];
+  const std::string arg = args[rng() % std::size(args)];
+  if (!arg.empty()) line += " " + arg;
+  return line + "\n";
+}
+
 }  // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+  std::mt19937 rng(seed);
+  if (rng() % 2) return LLVMFuzzerMutate(data, size, maxSize);
+  std::string script(reinterpret_cast<const char*>(data), size);
+  std::vector<std::size_t> starts{0};
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (script[i] == '\n') starts.push_back(i + 1);
+  }
+  const std::size_t at = starts[rng() % starts.size()];
+  if (rng() % 4 == 0 && at < script.size()) {
+    const auto end = script.find('\n', at);
+    script.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+  } else {
+    script.insert(at, MadeLine(rng));
+  }
+  if (script.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+  std::memcpy(data, script.data(), script.size());
+  return script.size();
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Debug::SetEcho(false);
