@@ -6,7 +6,6 @@
 // Properties beyond the sanitizers: a record that loaded is written so that
 // it loads again to the same bytes, and what a game that started from the
 // file saves on quit is a file the next start can read.
-#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -29,18 +28,6 @@ void WriteFile(const std::filesystem::path& file, std::string_view text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-// An infinite float writes as null and fails the next load; that is the
-// known fault of numbers too large for their field, left to its own fix.
-bool HasNonFinite(const Json& j) {
-  if (j.is_number_float()) return !std::isfinite(j.get<float>());
-  if (j.is_structured()) {
-    for (const Json& item : j) {
-      if (HasNonFinite(item)) return true;
-    }
-  }
-  return false;
-}
-
 // Load, dump, load: one record type through the file functions the game uses.
 template <typename Record>
 bool RoundTrip(const std::filesystem::path& file, const char* name) {
@@ -51,7 +38,6 @@ bool RoundTrip(const std::filesystem::path& file, const char* name) {
   if (!SaveFile::Write(file, firstJson)) fuzz::Broken(std::string("cannot write the scratch ") + name);
   Record again;
   if (SaveFile::Load(file, again) != SaveFile::Result::Loaded) {
-    if (HasNonFinite(firstJson)) return true;
     fuzz::Broken(std::string(name) + " as written does not load again: " + dumped);
   }
   const std::string redumped = SaveFile::Dump(Json(again));
@@ -88,7 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path play = scratch.Fresh();
   WriteFile(play / "Save.json", text);
   WriteFile(play / "SaveT.json", text);
-  Json firstSave;
   {
     Game::Options options;
     options.dataDir = play;
@@ -99,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game game(options);
     for (int i = 0; i < 3; ++i) game.Step();
     game.Quit();
-    firstSave = SS::ToJson();
   }
   {
     FileStorage storage(play);
@@ -110,8 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto s = SaveFile::Load(play / "Save.json", save);
     const auto t = SaveFile::Load(play / "SaveT.json", arcade);
     Platform::Install(nullptr, nullptr);
-    if ((s == SaveFile::Result::Damaged || t == SaveFile::Result::Damaged) && !HasNonFinite(firstSave) &&
-        !HasNonFinite(Json(*ST::sv))) {
+    if (s == SaveFile::Result::Damaged || t == SaveFile::Result::Damaged) {
       fuzz::Broken("the game's own quit wrote a save the next start cannot read");
     }
   }
