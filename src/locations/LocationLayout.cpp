@@ -88,6 +88,24 @@ void PlaceIn(GameObject& o, const std::array<float, 4>& r, float parentW, float 
   rt.sizeDelta = {0.0f, 0.0f};
 }
 
+// A caption on an object (an exit sign): kept off the ends, where the
+// sign's arrows are, and sized to the sign's height.
+void AddText(GameObject& o, const std::string& text, float height) {
+  GameObject* t = o.scene().CreateObject("Text", &o);
+  t->rectTransform().Stretch();
+  t->rectTransform().sizeDelta = {-height * 1.1f, -height * 0.16f};
+  auto* label = t->AddComponent<Label>();
+  label->text = text;
+  label->color = {1.0f, 1.0f, 1.0f, 1.0f};
+  label->fontSize = height * 0.46f;
+  label->enableAutoSizing = true;
+  label->fontSizeMax = height * 0.46f;
+  label->fontSizeMin = 12.0f;
+  label->alignment = TextAlignment::Center;
+  label->enableWordWrapping = false;
+  label->bold = true;
+}
+
 void BuildObject(GameObject& parent, const LocationLayout::Object& data, float parentW, float parentH,
                  LocationScript& script) {
   GameObject* o = parent.scene().CreateObject(data.Name, &parent);
@@ -108,18 +126,7 @@ void BuildObject(GameObject& parent, const LocationLayout::Object& data, float p
     });
   }
   const std::string& text = InLanguage(data.TextRus, data.TextEng, data.TextPor);
-  if (!text.empty()) {
-    GameObject* t = parent.scene().CreateObject("Text", o);
-    t->rectTransform().Stretch();
-    auto* label = t->AddComponent<Label>();
-    label->text = text;
-    label->color = {1.0f, 1.0f, 1.0f, 1.0f};
-    label->fontSize = 40.0f;
-    label->enableAutoSizing = true;
-    label->fontSizeMax = 40.0f;
-    label->fontSizeMin = 18.0f;
-    label->alignment = TextAlignment::Center;
-  }
+  if (!text.empty()) AddText(*o, text, data.Rect[3]);
   for (const LocationLayout::Object& child : data.Children) BuildObject(*o, child, data.Rect[2], data.Rect[3], script);
   if (!data.Active) o->SetActive(false);
 }

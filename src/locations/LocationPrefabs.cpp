@@ -1,5 +1,7 @@
 #include "locations/LocationPrefabs.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -58,10 +60,18 @@ const std::string& NameIn(const MapData::Place& p) {
 }
 
 void BuildPlace(GameObject& picture, const MapData::Place& p) {
-  // The name stays readable on unlit places; only the button lights up.
+  // The name stays readable on unlit places; only the button lights up. It
+  // sits below the focus ring (a fifth of the button beyond it), and no
+  // lower than the picture's frame. Dark ink: the map is a light paper.
+  constexpr float kNameH = 32.0f;
+  const float width = std::max(p.Rect[2] + 120.0f, 240.0f);
+  const float y = std::min(p.Rect[1] + p.Rect[3] * 1.2f, kPictureH - 34.0f - kNameH);
   GameObject* name = Child(picture, "Label" + p.Name);
-  Span(*name, {p.Rect[0] - 40.0f, p.Rect[1] + p.Rect[3], p.Rect[2] + 80.0f, 34.0f});
-  AddLabel(*name, 24.0f)->text = NameIn(p);
+  Span(*name, {p.Rect[0] + p.Rect[2] * 0.5f - width * 0.5f, y, width, kNameH});
+  Label* label = AddLabel(*name, 24.0f);
+  label->text = NameIn(p);
+  label->color = {0.12f, 0.10f, 0.22f, 1.0f};
+  label->enableWordWrapping = false;
 
   GameObject* place = Child(picture, p.Name);
   Span(*place, p.Rect);
@@ -139,7 +149,7 @@ Prefab BlockClick() {
 
 Prefab PlaceEntry() {
   return Prefab{"Entry", [](GameObject& root) {
-                  root.rectTransform().sizeDelta = {400.0f, 64.0f};
+                  root.rectTransform().sizeDelta = {400.0f, ScrollJumpLoc::kEntryHeight};
                   GameObject* face = Child(root, "Button");
                   face->rectTransform().Stretch();
                   face->AddComponent<Image>()->sprite = "ui_button";
@@ -156,13 +166,13 @@ Prefab PlacesList() {
                   rt.anchorMin = rt.anchorMax = {0.5f, 0.0f};
                   rt.pivot = {0.5f, 1.0f};
                   rt.anchoredPosition = {0.0f, -8.0f};
-                  rt.sizeDelta = {440.0f, 320.0f};
+                  rt.sizeDelta = {440.0f, 2 * ScrollJumpLoc::kPadding};  // grows with its entries
                   root.AddComponent<Image>()->sprite = "ui_panel";
                   GameObject* content = Child(root, "Content");
                   content->rectTransform().Stretch();
-                  content->rectTransform().sizeDelta = {-40.0f, -40.0f};
+                  content->rectTransform().sizeDelta = {-2 * ScrollJumpLoc::kPadding, -2 * ScrollJumpLoc::kPadding};
                   auto* column = content->AddComponent<VerticalLayoutGroup>();
-                  column->spacing = 10.0f;
+                  column->spacing = ScrollJumpLoc::kSpacing;
                   auto* list = root.AddComponent<ScrollJumpLoc>();
                   list->_content = content;
                   list->_bttn = PlaceEntry();

@@ -23,8 +23,14 @@ LocationScript* LocationScript::Create(Location loc, GameObject& root) {
 
 void LocationScript::Start() {
   jumpToken_ = LocMngr::LocUpdate.Add([this] { Jump(); });
-  // The start screen and the ring show no name.
-  if (location != Location::Start && location != Location::BarFight) Interface::NameLoc(LaungeSystem::NameLoc());
+  // The start screen and the ring show no name, and a place without one
+  // shows no empty plate; either way the last place's name must not stay.
+  const std::string name = location == Location::Start || location == Location::BarFight ? "" : LaungeSystem::NameLoc();
+  if (name.empty()) {
+    Interface::NameLocOff();
+  } else {
+    Interface::NameLoc(name);
+  }
 }
 
 void LocationScript::OnDestroy() {

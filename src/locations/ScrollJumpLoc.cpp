@@ -1,5 +1,7 @@
 #include "locations/ScrollJumpLoc.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -36,10 +38,12 @@ Routine ScrollJumpLoc::Fill() {
   co_await Wait(kDelay);
   LocBttn* places = scene().FindObjectOfType<LocBttn>();
   if (!places || !_content) co_return;
+  int shown = 0;
   for (const LocBttn::Bttn& place : places->BttnObj) {
     if (!place.Obj || !place.Obj->activeInHierarchy()) continue;
     Button* source = ButtonOf(*place.Obj);
     GameObject* entry = scene().Instantiate(_bttn, _content.get());
+    ++shown;
     if (entry->childCount() == 0) continue;
     GameObject& face = *entry->GetChild(0);
     if (Label* label = face.GetComponentInChildren<Label>()) label->text = NameIn(place);
@@ -52,4 +56,7 @@ Routine ScrollJumpLoc::Fill() {
       if (NameLocPanel::Close) NameLocPanel::Close();
     });
   }
+  // The list is as tall as its entries.
+  RectTransform& rt = gameObject().rectTransform();
+  rt.sizeDelta.y = kPadding * 2 + shown * kEntryHeight + std::max(0, shown - 1) * kSpacing;
 }

@@ -11,6 +11,9 @@ class GameObject;
 class ScrollJumpLoc : public Component {
  public:
   static constexpr float kDelay = 0.35f;  // the list fills once it has opened
+  static constexpr float kEntryHeight = 64.0f;
+  static constexpr float kSpacing = 10.0f;
+  static constexpr float kPadding = 20.0f;
 
   // --- configured by the scene composition ---
   Ref<GameObject> _content;
