@@ -198,6 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
               "data/items.json: Items[7] (\"РукиДомашнихЗабот\"): Sale: must be a whole number, not text"},
         Fault{"ItemUnknownField", "items_unknown_field.json", kItems,
               "data/items.json: Items[8] (\"ПропускКарта\"): Price: unknown field, the game ignores it"},
+        Fault{"MainStoryCostsMoreThanAHeroHas", "items_over_budget.json", kItems,
+              "data/items.json: Tarvik's main story buys Порошок, Лапша x2, РукиДомашнихЗабот for 110 coins, more "
+              "than the 100 a hero starts with (it pays none on the way)"},
+        Fault{"ItemClassAboveTheStorysLevel", "items_class_too_high.json", kItems,
+              "data/items.json: \"Лапша\" is class 3, but Tarvik must buy it at level 2 (the shop refuses a higher "
+              "class)"},
         Fault{"NoItems", nullptr, kItems,
               "data/items.json: missing (the game reads it at the start of the novel scene)"},
         Fault{"MissionStepWithoutALanguage", "missions_step_text.json", kMissions,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "common/ToolText.h"
 #include "lint/StoryTable.h"
@@ -118,6 +119,47 @@ void CheckItemCatalogue(const AssetTree& tree, Report& report) {
     if (!grocery && !priced) {
       report.Add(file, tool_text::Quoted(name) +
                            " is on sale nowhere (not a grocery, Sale 0) and nothing in the story gives it");
+    }
+  }
+}
+
+void CheckItemBudget(const AssetTree& tree, Report& report) {
+  const std::string& file = tree.novel.items.file;
+  if (!tree.novel.items.json || !tree.novel.items.json->contains("Items")) return;
+  const Json& items = (*tree.novel.items.json)["Items"];
+  if (!items.is_array()) return;
+  auto whole = [](const Json& record, const char* key) -> std::optional<std::int64_t> {
+    if (!record.contains(key) || !record[key].is_number_integer()) return std::nullopt;
+    return record[key].get<std::int64_t>();
+  };
+  std::map<story::Hero, std::int64_t> spent;
+  std::map<story::Hero, std::string> list;
+  for (const story::Purchase& p : story::MainLinePurchases()) {
+    const Json* record = nullptr;
+    for (const Json& r : items) {
+      if (r.is_object() && r.contains("Name") && r["Name"].is_string() && r["Name"].get<std::string>() == p.item) {
+        record = &r;
+        break;
+      }
+    }
+    if (!record) continue;  // reported by the catalogue check
+    const auto sale = whole(*record, "Sale");
+    const auto lvl = whole(*record, "Lvl");
+    const char* hero = p.hero == story::Hero::Tarvik ? "Tarvik" : "Voviz";
+    if (lvl && *lvl > p.level) {
+      report.Add(file, tool_text::Quoted(p.item) + " is class " + std::to_string(*lvl) + ", but " + hero +
+                           " must buy it at level " + std::to_string(p.level) + " (the shop refuses a higher class)");
+    }
+    if (!sale) continue;
+    spent[p.hero] += *sale * p.count;
+    list[p.hero] += (list[p.hero].empty() ? "" : ", ") + std::string(p.item) +
+                    (p.count > 1 ? " x" + std::to_string(p.count) : "");
+  }
+  for (const auto& [hero, coins] : spent) {
+    if (coins > story::kStartCoins) {
+      report.Add(file, std::string(hero == story::Hero::Tarvik ? "Tarvik" : "Voviz") + "'s main story buys " +
+                           list[hero] + " for " + std::to_string(coins) + " coins, more than the " +
+                           std::to_string(story::kStartCoins) + " a hero starts with (it pays none on the way)");
     }
   }
 }

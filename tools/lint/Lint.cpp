@@ -21,6 +21,7 @@ const std::vector<LintCheck>& LintChecks() {
       {"dialog names", CheckDialogNames},
       {"item records", CheckItemRecords},
       {"item catalogue", CheckItemCatalogue},
+      {"item budget", CheckItemBudget},
       {"missions", CheckMissions},
       {"map places", CheckMapPlaces},
       {"map reach", CheckMapReach},

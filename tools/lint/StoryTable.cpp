@@ -101,4 +101,18 @@ const std::vector<std::string_view>& BoughtItems() {
   return names;
 }
 
+const std::vector<Purchase>& MainLinePurchases() {
+  // Лапша twice: the kitchen takes one away if the hero brings it before
+  // meeting Orlen in Vigiriya. The levels are the kitchen's level checks
+  // before each task (none before the cloak, 2 before the ramen, 3 before the
+  // cleaning and the monitor).
+  static const std::vector<Purchase> rows = {
+      {"Порошок", Hero::Tarvik, 1, 1},
+      {"Лапша", Hero::Tarvik, 2, 2},
+      {"РукиДомашнихЗабот", Hero::Tarvik, 1, 3},
+      {"Текстолит", Hero::Voviz, 1, 3},
+  };
+  return rows;
+}
+
 }  // namespace story

@@ -52,4 +52,16 @@ const std::vector<std::string_view>& ItemNames();
 // must be on sale (a grocery, or priced in the shop).
 const std::vector<std::string_view>& BoughtItems();
 
+// What each hero must buy to finish the main story, which pays no coins on
+// the way: the sum must stay within the coins a hero starts with, and each
+// item's class within the level the hero has reached when it is needed.
+struct Purchase {
+  std::string_view item;
+  Hero hero;
+  int count;  // how many the story may use up
+  int level;  // the hero's level the story guarantees by then
+};
+inline constexpr int kStartCoins = 100;  // a new hero record's coins
+const std::vector<Purchase>& MainLinePurchases();
+
 }  // namespace story

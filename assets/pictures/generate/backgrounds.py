@@ -581,13 +581,14 @@ def zedorarar(s):
 @scene
 def bar_loc(s):
     """Feline District at night: the street in front of the Big Gulp bar, its neon sign and door."""
-    sky(s, "#15122a", "#2f2752", "#4a3f78", h=460)
+    sky(s, "#15122a", "#2f2752", "#4a3f78", h=530)
     stars(s, 40, 12, 200)
     for x, h in [(-20, 330), (120, 260), (1010, 300), (1150, 360)]:
         s.rect(x, 480 - h, 150, h, "#2a2448", line=False, grad=False)
         for wy in range(480 - h + 30, 460, 44):
             s.rect(x + 30, wy, 28, 20, "amber", line=False, op=0.6, grad=False)
             s.rect(x + 90, wy, 28, 20, "amber", line=False, op=0.35, grad=False)
+    s.rect(-10, 470, 1300, 60, "#241f3e", line=False)
     # the bar building
     s.rect(300, 160, 680, 360, "#6b3a44")
     for r in range(9):

@@ -93,10 +93,11 @@ def ui_hint(s):
 
 def nav_plate(s, left):
     knob(s, 4, 4, 232, 64, 26, "#6f86c9", "#3d4f8f", "#243a73")
-    ax = 36 if left else 204
+    # the arrow keeps to the end of the plate, clear of the label the game centres on it
+    ax = 28 if left else 212
     d = -1 if left else 1
-    s.circle(ax, 32, 20, "white", line=False, op=0.2, grad=False)
-    s.poly([(ax + 12 * d, 32), (ax - 6 * d, 18), (ax - 6 * d, 46)], "white")
+    s.circle(ax, 32, 15, "white", line=False, op=0.2, grad=False)
+    s.poly([(ax + 9 * d, 32), (ax - 5 * d, 22), (ax - 5 * d, 42)], "white")
 
 
 @piece(240, 72, "a way out of a room, pointing left (the label is drawn by the game)")
