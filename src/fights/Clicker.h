@@ -2,13 +2,16 @@
 #include <map>
 #include <string>
 
+#include "dialogs/DelegateVoid.h"
+#include "engine/Component.h"
 #include "fights/EnemyEnum.h"
 #include "platform/Renderer.h"
 
-// The clicker fight. Only its opponent records are here so far: the
-// character manager fills DictEnemy from the configured list when it is
-// created, and the fight panel reads it.
-class Clicker {
+// The clicker fight. Only its opponent records and the settings of the next
+// fight are here so far: the character manager fills DictEnemy from the
+// configured list when it is created, the panel factory sets the next
+// fight's opponent and callbacks, and the fight panel reads them.
+class Clicker : public Component {
  public:
   using EnemyEnum = ::EnemyEnum;
 
@@ -25,4 +28,16 @@ class Clicker {
   };
 
   static inline std::map<EnemyEnum, Enemy> DictEnemy;
+
+  // --- the next fight, set by the panel factory ---
+  static inline EnemyEnum EnemyName = EnemyEnum::EnemyPortal;
+  static inline bool NoJump = false;  // the fight does not refresh the location when it ends
+  static inline DelegateVoid WinDel;
+  static inline DelegateVoid LoseDel;
+
+  // The hero's bar ran out. The fight panel itself comes with the fights;
+  // until then a lost fight only runs its callback.
+  virtual void Loose() {
+    if (LoseDel) LoseDel();
+  }
 };
