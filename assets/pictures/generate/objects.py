@@ -166,23 +166,25 @@ def map_velgrad(s):
     s.rect(0, 0, 1280, 720, s.vgrad("#f4ead8", "#e0cfae"), line=False)
     s.rect(14, 14, 1252, 692, None, rx=24, line="leather")
     s.rect(26, 26, 1228, 668, None, rx=18, line=True)
-    # land shapes
+    # land shapes: the snowy north behind the top row, the wild south-east
     s.path("M 60 80 Q 300 40 560 70 Q 900 40 1220 80 L 1230 660 Q 900 700 600 670 Q 300 700 50 660 Z", "#cfe3b0",
            line=False, grad=False)
-    s.path("M 260 40 Q 420 30 560 60 Q 640 150 560 170 Q 420 190 300 160 Q 230 120 260 40 Z", "#e8eef8",
+    s.path("M 250 40 Q 420 30 540 50 Q 560 150 500 200 Q 400 220 300 200 Q 240 120 250 40 Z", "#e8eef8",
            line=False, grad=False)
-    s.path("M 960 520 Q 1100 480 1230 520 L 1230 670 Q 1080 700 940 670 Q 900 600 960 520 Z", "#b8d49a",
+    s.path("M 760 460 Q 1000 430 1230 470 L 1230 670 Q 1000 700 760 670 Q 720 560 760 460 Z", "#b8d49a",
            line=False, grad=False)
-    # river from the waterfall
-    s.stroke_path("M 710 60 Q 700 200 640 300 Q 600 400 640 480 Q 700 560 620 700", "#8fd3ff", 18)
-    s.stroke_path("M 710 60 Q 700 200 640 300 Q 600 400 640 480 Q 700 560 620 700", "white", 4, op=0.6)
-    # forest and mountains
+    # the river runs from the waterfall between the columns down to the south
+    river = "M 660 80 Q 760 160 750 260 Q 740 380 760 460 Q 780 560 740 700"
+    s.stroke_path(river, "#8fd3ff", 18)
+    s.stroke_path(river, "white", 4, op=0.6)
+    # forest around the predators' path, mountains behind the castle
     rnd = random.Random(17)
-    for _ in range(16):
-        pine(s, rnd.uniform(560, 820), rnd.uniform(640, 700), 0.28, "#2f4a3e")
-    for x in (330, 380, 470, 520):
-        s.poly([(x - 40, 150), (x, 60), (x + 40, 150)], "#a9b6dc", line=False, grad=False)
-        s.poly([(x - 12, 88), (x, 60), (x + 12, 88)], "white", line=False, grad=False)
+    for _ in range(12):
+        x = rnd.choice([rnd.uniform(520, 570), rnd.uniform(690, 730)])
+        pine(s, x, rnd.uniform(520, 610), 0.28, "#2f4a3e")
+    for x in (300, 350, 440, 490):
+        s.poly([(x - 40, 160), (x, 70), (x + 40, 160)], "#a9b6dc", line=False, grad=False)
+        s.poly([(x - 12, 98), (x, 70), (x + 12, 98)], "white", line=False, grad=False)
     # roads between neighbours
     done = set()
     for n, _, nbs in geo:
@@ -201,9 +203,9 @@ def map_velgrad(s):
         s.ellipse(x, y + 26, 54, 14, INK, line=False, op=0.15, grad=False)
         place_art(s, n, x, y)
     # compass rose
-    s.circle(86, 86, 34, "cream")
-    s.poly([(86, 46), (94, 86), (86, 126), (78, 86)], "crimson")
-    s.poly([(46, 86), (86, 78), (126, 86), (86, 94)], "steel")
+    s.circle(1214, 470, 26, "cream")
+    s.poly([(1214, 440), (1220, 470), (1214, 500), (1208, 470)], "crimson")
+    s.poly([(1184, 470), (1214, 464), (1244, 470), (1214, 476)], "steel")
 
 
 MAP_GEO = []
