@@ -352,9 +352,9 @@ def cave(s):
     s.rect(-10, 600, 1300, 130, s.vgrad("#6d6479", "#3b3350"), line=False)
     s.path("M 560 600 Q 620 660 520 730 L 760 730 Q 700 660 720 600 Z", "#8a7f80", line=False, grad=False)
     rock(s, 300, 640, 1.4, "#7f7a96")
-    rock(s, 1000, 650, 1.6, "#7f7a96")
-    s.rect(1080, 520, 12, 120, "leather", rx=4)
-    s.poly([(1040, 520), (1180, 520), (1200, 544), (1180, 568), (1040, 568)], "sand")
+    rock(s, 1080, 660, 1.5, "#7f7a96")
+    s.rect(920, 520, 12, 110, "leather", rx=4)
+    s.poly([(880, 520), (1020, 520), (1040, 544), (1020, 568), (880, 568)], "sand")
     for x in [180, 1180]:
         s.stroke_path("M %d 720 Q %d 650 %d 610" % (x, x + 10, x - 6), "olive", 6)
 
@@ -762,8 +762,6 @@ def kagiyar(s):
         s.rect(x - 6, 230, 12, 250, "crimson", rx=4)
     # path down to the cave
     s.path("M 560 730 Q 620 600 620 510 L 660 510 Q 680 600 760 730 Z", "#c9a46a", line=False, grad=False)
-    s.rect(150, 580, 12, 100, "leather", rx=4)
-    s.poly([(100, 560), (240, 560), (260, 584), (240, 608), (100, 608)], "sand")
     for x in [340, 940, 1180]:
         bush(s, x, 640, 1.1, "grass")
 

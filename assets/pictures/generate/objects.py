@@ -203,9 +203,9 @@ def map_velgrad(s):
         s.ellipse(x, y + 26, 54, 14, INK, line=False, op=0.15, grad=False)
         place_art(s, n, x, y)
     # compass rose
-    s.circle(1214, 470, 26, "cream")
-    s.poly([(1214, 440), (1220, 470), (1214, 500), (1208, 470)], "crimson")
-    s.poly([(1184, 470), (1214, 464), (1244, 470), (1214, 476)], "steel")
+    s.circle(1200, 470, 24, "cream")
+    s.poly([(1200, 444), (1206, 470), (1200, 496), (1194, 470)], "crimson")
+    s.poly([(1174, 470), (1200, 464), (1226, 470), (1200, 476)], "steel")
 
 
 MAP_GEO = []

@@ -255,9 +255,9 @@ def ui_mission_entry_selected(s):
 @piece(1000, 40, "the line before the secondary missions")
 def ui_separator(s):
     # the middle stays free for the panel's "secondary missions" label
-    for x0, x1 in ((40, 360), (640, 960)):
+    for x0, x1 in ((40, 300), (700, 960)):
         s.rect(x0, 18, x1 - x0, 4, RIM, rx=2, line=False, op=0.5, grad=False)
-    for x in (360, 640):
+    for x in (300, 700):
         s.poly([(x, 10), (x + 10, 20), (x, 30), (x - 10, 20)], "gold")
     s.circle(40, 20, 5, "gold", line=False, grad=False)
     s.circle(960, 20, 5, "gold", line=False, grad=False)
