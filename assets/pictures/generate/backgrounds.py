@@ -413,12 +413,12 @@ def etale(s):
     house(s, 860, 520, 200, 170, "#e07a5f", "#8f5251", rows=1, cols=2)
     s.rect(-10, 520, 1300, 50, "#d9d0c0")
     road(s, 570)
-    # highway ramp on the right
-    s.path("M 1080 570 L 1300 470 L 1300 540 L 1140 600 Z", "slate")
-    s.rect(1130, 420, 150, 54, "forest", rx=8)
-    s.poly([(1250, 432), (1272, 447), (1250, 462)], "white", line=False, grad=False)
-    s.rect(1150, 442, 80, 10, "white", rx=4, line=False, grad=False)
-    s.rect(1190, 474, 10, 90, "coal", rx=3)
+    # highway ramp on the right, its sign kept inside the part every window shows
+    s.path("M 980 570 L 1300 450 L 1300 520 L 1060 600 Z", "slate")
+    s.rect(1014, 454, 10, 110, "coal", rx=3)
+    s.rect(950, 400, 150, 54, "forest", rx=8)
+    s.poly([(1070, 412), (1092, 427), (1070, 442)], "white", line=False, grad=False)
+    s.rect(970, 422, 80, 10, "white", rx=4, line=False, grad=False)
     lamp(s, 440, 520)
     lamp(s, 820, 520)
     tree(s, 120, 540, 0.8)
