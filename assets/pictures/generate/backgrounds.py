@@ -514,6 +514,36 @@ def highway(s, far):
     else:
         ridge(s, 460, 40, "#8fb08a", 72, step=120)
     s.rect(-10, 460, 1300, 270, s.vgrad("#8fbf6a", "#5a8a48"), line=False)
+    # a far line of trees on the horizon, no outline (it is scenery far away)
+    rr = random.Random(40 + far)
+    for x in range(-20, 1300, 34):
+        if 560 < x < 720:
+            continue
+        s.circle(x, 462 - rr.uniform(0, 10), rr.uniform(14, 22), "#6f9a58", line=False, grad=False)
+    # telegraph poles with their wires along the left side
+    poles = [(120, 330, 1.0), (330, 400, 0.6), (460, 436, 0.35)]
+    for x, top, k in poles:
+        s.rect(x - 5 * k, top, 10 * k, 300 * k, "leather", rx=3 * k, line=k > 0.5)
+        s.rect(x - 26 * k, top + 12 * k, 52 * k, 8 * k, "leather", rx=3 * k, line=k > 0.5)
+    for (x0, t0, k0), (x1, t1, k1) in zip(poles, poles[1:]):
+        s.stroke_path("M %s %s Q %s %s %s %s" % (x0 - 22 * k0, t0 + 14 * k0, (x0 + x1) / 2, t1 + 30 * k1,
+                                                  x1 - 22 * k1, t1 + 14 * k1), "ink", 2, op=0.6)
+        s.stroke_path("M %s %s Q %s %s %s %s" % (x0 + 22 * k0, t0 + 14 * k0, (x0 + x1) / 2, t1 + 30 * k1,
+                                                  x1 + 22 * k1, t1 + 14 * k1), "ink", 2, op=0.6)
+    if far:
+        # the town's gate where the highway ends
+        s.rect(560, 380, 20, 90, "#a09cb0")
+        s.rect(700, 380, 20, 90, "#a09cb0")
+        s.path("M 550 392 Q 640 330 730 392 L 730 404 Q 640 346 550 404 Z", "wine")
+        s.circle(640, 358, 10, "gold")
+        for x, col in [(520, "#e07a5f"), (770, "#f2cc8f"), (820, "#9ee6c4")]:
+            s.rect(x - 24, 420, 48, 42, col, rx=2, line=False, grad=False)
+            s.poly([(x - 30, 422), (x, 400), (x + 30, 422)], "#8f5251", line=False, grad=False)
+    # flowers in the grass
+    for x, y, col in [(90, 680, "rose"), (140, 700, "gold"), (330, 660, "white"), (980, 650, "gold"),
+                      (1040, 690, "rose"), (1210, 700, "white"), (60, 560, "gold"), (1230, 560, "rose")]:
+        s.circle(x, y, 6, col, line=False, grad=False)
+        s.circle(x, y, 2.5, "amber", line=False, grad=False)
     # road in perspective
     s.path("M 200 730 L 600 460 L 680 460 L 1180 730 Z", "slate")
     for i in range(6):
@@ -532,6 +562,7 @@ def highway(s, far):
     s.poly([(320, 318), (340, 335), (320, 352)], "white", line=False, grad=False)
     for x in [80, 1200]:
         tree(s, x, 620, 0.8)
+    bush(s, 1000, 560, 0.7, "forest")
 
 
 @scene
