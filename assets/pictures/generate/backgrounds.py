@@ -470,6 +470,7 @@ def north(s):
 def dump(s):
     """The Dead City: a ruined street with a great rubbish heap in the middle."""
     sky(s, "#8a8fa8", "#c9c1b8", "#e8c9a0", h=450)
+    s.glow(640, 420, 520, "amber", 0.25, 1.0, 0.35)
     for i, (x, w, h) in enumerate([(20, 140, 300), (180, 110, 240), (950, 150, 320), (1120, 130, 260)]):
         s.rect(x, 450 - h, w, h, "#8e8aa0")
         s.poly([(x, 450 - h), (x + w * 0.4, 450 - h + 30), (x + w * 0.7, 450 - h - 10), (x + w, 450 - h + 20),
@@ -478,6 +479,22 @@ def dump(s):
             for q in range(2):
                 s.rect(x + 20 + q * (w / 2), 450 - h + 70 + r * 70, 36, 44, "#3a3450", rx=3)
     s.rect(-10, 450, 1300, 280, s.vgrad("#b09a80", "#6f6050"), line=False)
+    # a broken fence between the ruins, leaning
+    for i, x in enumerate(range(330, 940, 46)):
+        lean = (-6, 4, -2, 8, 0, -8, 5, -3, 6, -5, 2, -7, 4, 0)[i % 14]
+        s.poly([(x, 452), (x + 30, 452), (x + 30 + lean, 372 + (i % 3) * 10), (x + lean, 380 + (i % 3) * 10)],
+               "#8a7866", grad=False)
+    s.line(320, 400, 950, 410, "#6f6050", 8)
+    # cracks and a puddle in the old road
+    for d in ("M 100 520 l 40 20 l -10 30 l 50 24", "M 960 500 l -30 30 l 20 24 l -40 30",
+              "M 1100 600 l 40 -20 l 30 24", "M 300 690 l 30 -24 l 40 10"):
+        s.stroke_path(d, "ink", 3, op=0.35)
+    s.ellipse(1000, 690, 90, 16, "#8fa8c8", line=False, op=0.7, grad=False)
+    s.line(960, 688, 1010, 688, "white", 3, op=0.6)
+    # a pile of tyres by the left ruin
+    for x, y in [(300, 600), (340, 600), (320, 576)]:
+        s.ellipse(x, y, 26, 12, "coal")
+        s.ellipse(x, y, 10, 4, "slate", line=False, grad=False)
     # rubbish heap
     s.path("M 380 620 Q 420 420 640 380 Q 860 420 900 620 Z", "#7b6a58")
     for x, y, w, h, col, rot in [(480, 480, 80, 50, "steel", -15), (600, 420, 70, 60, "crimson", 10),
