@@ -16,7 +16,7 @@ void LocationScript::Register(Location loc, Maker maker) { Makers()[loc] = std::
 
 LocationScript* LocationScript::Create(Location loc, GameObject& root) {
   auto it = Makers().find(loc);
-  LocationScript* script = it != Makers().end() ? it->second(root) : root.AddComponent<LocationScript>();
+  LocationScript* script = it != Makers().end() && it->second ? it->second(root) : root.AddComponent<LocationScript>();
   script->location = loc;
   return script;
 }

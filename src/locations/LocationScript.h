@@ -22,7 +22,8 @@ class LocationScript : public Component {
 
   // The script a location's template carries: the registered one, or the base.
   static LocationScript* Create(Location loc, GameObject& root);
-  // The story's scripts register their class here, before the scene is composed.
+  // The story's scripts register their class here, before the scene is
+  // composed; an empty maker puts the base back.
   static void Register(Location loc, Maker maker);
 
   void Start() override;

@@ -88,8 +88,10 @@ TEST_F(MapTest, FromTheKitchenTheHomesPlaceIsLitWithItsNeighboursAndTravelGoesTo
 }
 
 TEST_F(MapTest, TheGoalMarkerIsDrawnAboveTheFocusMarker) {
-  Goto(Location::Velgrad);
-  SS::sv->CrntGoal = Location::HomeBedroom;
+  // The goal (the street) comes before the player's room in the place's list,
+  // so its marker is made first and must be moved above the focus.
+  Goto(Location::HomeBedroom);
+  SS::sv->CrntGoal = Location::Velgrad;
   OpenMap();
   GameObject* place = Place("Velgrad");
   ASSERT_TRUE(Has("Velgrad", "Goal"));
