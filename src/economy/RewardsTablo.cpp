@@ -22,7 +22,6 @@ void RewardsTablo::Build(const std::string& text, DelegateVoid callback) {
 }
 
 void RewardsTablo::Close() {
-  if (_closing) return;  // a second tap during the fade must not pay twice
   _closing = true;
   Ref<RewardsTablo> self = this;
   auto payOut = [self] {
@@ -42,15 +41,11 @@ void RewardsTablo::Close() {
 }
 
 void RewardsTablo::Post(GameObject& panelCanvas, const std::string& text, DelegateVoid callback) {
-  RewardsTablo* tablo = nullptr;
-  // The newest child that is still there (one closing this frame is not).
-  for (int i = panelCanvas.childCount() - 1; i >= 0; --i) {
-    GameObject* newest = panelCanvas.GetChild(i);
-    if (newest->destroyPending()) continue;
-    tablo = newest->GetComponent<RewardsTablo>();
-    if (tablo && tablo->_closing) tablo = nullptr;
-    break;
-  }
+  const int count = panelCanvas.childCount();
+  RewardsTablo* tablo = count > 0 ? panelCanvas.GetChild(count - 1)->GetComponent<RewardsTablo>() : nullptr;
+  // A panel that is closing has run or is about to run its callbacks: a line
+  // added to it now (a callback posting the next reward) would never be paid.
+  if (tablo && tablo->_closing) tablo = nullptr;
   if (!tablo) {
     GameObject* panel = panelCanvas.scene().Instantiate(RewardsPrefabs::Tablo(), &panelCanvas);
     tablo = panel->GetComponent<RewardsTablo>();

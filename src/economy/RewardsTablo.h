@@ -31,5 +31,5 @@ class RewardsTablo : public Component {
  private:
   Ref<CanvasGroup> _canvasGroup;
   std::vector<DelegateVoid> _delegateVoids;
-  bool _closing = false;
+  bool _closing = false;  // its callbacks are being or have been run
 };

@@ -87,15 +87,16 @@ Prefab Entry() {
             picture->preserveAspect = true;
             entry->_icon = picture;
 
+            // Both texts stop short of the right edge, where the tracked look has its marker.
             GameObject* title = Child(root, "Title");
-            Pin(*title, {0.0f, 1.0f}, {0.0f, 1.0f}, {140.0f, -12.0f}, {kEntryWidth - 170.0f, 40.0f});
+            Pin(*title, {0.0f, 1.0f}, {0.0f, 1.0f}, {140.0f, -12.0f}, {kEntryWidth - 210.0f, 40.0f});
             Label* name = AddLabel(*title, 30.0f, TextAlignment::Left, kGold);
             name->bold = true;
             name->enableWordWrapping = false;
             entry->_titleName = name;
 
             GameObject* description = Child(root, "Description");
-            Pin(*description, {0.0f, 1.0f}, {0.0f, 1.0f}, {140.0f, -56.0f}, {kEntryWidth - 170.0f, 66.0f});
+            Pin(*description, {0.0f, 1.0f}, {0.0f, 1.0f}, {140.0f, -56.0f}, {kEntryWidth - 210.0f, 66.0f});
             entry->_titleDescription = AddLabel(*description, 24.0f, TextAlignment::TopLeft);
           }};
 }

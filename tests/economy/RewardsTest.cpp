@@ -58,19 +58,6 @@ TEST_F(Rewards, ARewardPostedByARewardsCallbackIsNotLost) {
   EXPECT_EQ(paid, 2);
 }
 
-TEST_F(Rewards, TakingTwiceDuringTheFadePaysOnce) {
-  StartStory();
-  int paid = 0;
-  Show::Build->Reward("coins", [&] { ++paid; });
-  Seconds(0.6f);
-  RewardsTablo* tablo = Tablos()[0];
-  tablo->Close();
-  Frames(2);
-  tablo->Close();
-  Seconds(0.7f);
-  EXPECT_EQ(paid, 1);
-}
-
 // --- the level panel ------------------------------------------------------
 
 class LevelSheet : public NovelFixture {

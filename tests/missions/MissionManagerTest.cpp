@@ -92,6 +92,9 @@ TEST_F(Missions, AMissionAddedWhileOnlyTheOtherHeroTracksOneIsTracked) {
   StartStory();
   MissionManager::Add(Mission::LostIdentity);  // Voviz's, while Tarvik plays
   EXPECT_TRUE(UnderWay(Mission::LostIdentity)->Select);
+  // Only Tarvik's tracked mission counts, even for another of Voviz's.
+  MissionManager::Add(Mission::КулычныеБои);
+  EXPECT_TRUE(UnderWay(Mission::КулычныеБои)->Select);
   MissionManager::Add(Mission::ЛютыйГолод);
   EXPECT_TRUE(UnderWay(Mission::ЛютыйГолод)->Select);
   EXPECT_EQ(SS::sv->CrntGoal, StepPlace(Mission::ЛютыйГолод, 0));
