@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "app/EconomyCommands.h"
+#include "app/LocationCommands.h"
 #include "app/Scenes.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
@@ -29,6 +31,8 @@ void ResetProcessState() {
   Vrbl::Vrbls = Vrbl::DefaultList();
   Vrbl::VrblsDic.reset();
   DialogAutomation::ResetProcessState();
+  LocationCommands::ResetProcessState();
+  EconomyCommands::ResetProcessState();
 }
 
 }  // namespace
@@ -125,5 +129,7 @@ Json Game::Snapshot() const {
   snap["arcade"] = ST::ToJson();
   snap["ui"] = ui_.Snapshot(scene());
   snap["dialogs"] = DialogAutomation::Snapshot(&scene());
+  LocationCommands::AddSnapshot(snap, scene());
+  EconomyCommands::AddSnapshot(snap, scene());
   return snap;
 }

@@ -1,7 +1,13 @@
 #include "app/Scenes.h"
 
 #include "dialogs/ComposeDialogs.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "locations/ComposeLocations.h"
+#if __has_include("economy/ComposeEconomy.h")
+#include "economy/ComposeEconomy.h"
+#define VELGRAD_HAS_ECONOMY 1
+#endif
 #include "state/SS.h"
 #include "state/ST.h"
 
@@ -14,6 +20,19 @@ void ComposeSaves(Scene& scene) {
   scene.CreateObject("SS")->AddComponent<SS>();
   scene.CreateObject("ST")->AddComponent<ST>();
 }
+
+// The location, the display over it and the panels over both, as one build:
+// the display binds the economy's parts when it is created.
+void ComposeScreen(Scene& scene) {
+  scene.Compose([](Scene& s) {
+    GameObject& hud = ComposeLocations::Hud(s);
+#ifdef VELGRAD_HAS_ECONOMY
+    ComposeEconomy(s, hud, AssetsDir());
+#endif
+    ComposeLocations::BindHud(hud);
+    ComposeLocations::PanelsAndLocations(s, AssetsDir(), hud);
+  });
+}
 }  // namespace
 
 void SetAssetsDir(const std::filesystem::path& dir) { gAssetsDir = dir; }
@@ -22,6 +41,7 @@ const std::filesystem::path& AssetsDir() { return gAssetsDir; }
 void ComposeNovella(Scene& scene) {
   ComposeSaves(scene);
   ComposeDialogs(scene, AssetsDir());
+  ComposeScreen(scene);
 }
 
 void ComposeFireBalls(Scene& scene) { ComposeSaves(scene); }

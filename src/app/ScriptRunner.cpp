@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/Game.h"
+#include "app/EconomyCommands.h"
+#include "app/LocationCommands.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -112,6 +114,14 @@ ScriptRunner::Step ScriptRunner::Execute(const Line& line) {
   if (c == "advance") return Advance(line);
   if (c == "choose") return Choose(line);
   if (c == "finish-dialog") return FinishDialog(line);
+  if (EconomyCommands::Handles(c)) {
+    const std::string error = EconomyCommands::Run(c, line.rest);
+    return error.empty() ? Step::Next : Fail(line, error);
+  }
+  if (LocationCommands::Handles(c)) {
+    const std::string error = LocationCommands::Run(c, line.rest);
+    return error.empty() ? Step::Next : Fail(line, error);
+  }
   return Fail(line, "unknown command \"" + c +
                         "\" (wait, frames, save, pause, resume, quit, expect, expect-log, dump, tap, tap-text, hold, "
                         "key, screenshot, dialog, notify, advance, choose, finish-dialog)");
