@@ -253,7 +253,9 @@ def vigiriya(s):
     for x, col in [(546, "rose"), (590, "mustard"), (636, "azure")]:
         s.rect(x, 310, 30, 40, col, rx=4)
     # supermarket
-    house(s, 760, 520, 420, 300, "#f4ead8", "orange", rows=1, cols=4, roof_kind="flat")
+    house(s, 760, 520, 420, 300, "#f4ead8", "orange", rows=0, cols=4, roof_kind="flat")
+    for x in (790, 1080):
+        window(s, x, 300, 56, 46)
     s.rect(780, 360, 380, 24, "orange", rx=6)
     for i in range(8):
         s.rect(780 + i * 47.5, 360, 24, 24, "white", line=False, op=0.8, grad=False)
