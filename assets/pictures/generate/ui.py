@@ -166,9 +166,9 @@ def ui_bar_bg(s):
     bar(s, "#15122a", "#2f2752", shine=False)
 
 
-@piece(320, 28, "the health bar's fill (near white, so the game's colour tint shows true)")
+@piece(320, 28, "the health bar's fill in its healthy green (the game's flashes tint it)")
 def ui_bar_hp(s):
-    bar(s, "#ffffff", "#cfcadc")
+    bar(s, "#b8f59a", "#4f9a3c")
 
 
 @piece(320, 28, "the experience bar's fill")
@@ -273,13 +273,14 @@ def ui_class_badge(s):
     s.circle(128, 132, 62, None, line=RIM)
 
 
-@piece(96, 96, "the lock over a class not reached yet")
+@piece(96, 96, "the lock over a class not reached yet: a dark plate that covers the whole tile")
 def ui_lock(s):
-    s.path("M 28 44 L 28 32 Q 28 10 48 10 Q 68 10 68 32 L 68 44", None, width=12)
-    s.stroke_path("M 28 44 L 28 32 Q 28 10 48 10 Q 68 10 68 32 L 68 44", "steel", 6)
-    s.rect(16, 42, 64, 48, "gold", rx=10)
-    s.circle(48, 62, 8, "ink", line=False, grad=False)
-    s.rect(45, 64, 6, 14, "ink", rx=2, line=False, grad=False)
+    s.rect(2, 2, 92, 92, s.vgrad("#3a3066", "#15122a"), rx=20, line=RIM)
+    s.path("M 32 46 L 32 36 Q 32 18 48 18 Q 64 18 64 36 L 64 46", None, width=12)
+    s.stroke_path("M 32 46 L 32 36 Q 32 18 48 18 Q 64 18 64 36 L 64 46", "steel", 6)
+    s.rect(22, 44, 52, 38, "gold", rx=9)
+    s.circle(48, 60, 6, "ink", line=False, grad=False)
+    s.rect(45.5, 62, 5, 11, "ink", rx=2, line=False, grad=False)
 
 
 # --- mission icons -------------------------------------------------------------
