@@ -112,9 +112,13 @@ void BuildClasses(GameObject& window, lvlUpPanel& panel) {
     Label* label = AddLabel(*letter, 52.0f, TextAlignment::Center, kWhite);
     label->bold = true;
     label->text = letters[i];
+    // A dark cover with the padlock on it: the class letter stays hidden until unlocked.
     GameObject* lock = Child(*tile, "Lock");
-    lock->rectTransform().Stretch();
-    AddImage(*lock, "ui_lock", false);
+    Inset(*lock, 14.0f, 14.0f, 14.0f, 14.0f);
+    lock->AddComponent<Image>()->color = {0.12f, 0.09f, 0.24f, 0.92f};
+    GameObject* padlock = Child(*lock, "Padlock");
+    Inset(*padlock, -10.0f, -10.0f, -10.0f, -10.0f);
+    AddImage(*padlock, "ui_lock", false)->preserveAspect = true;
     panel.*locks[i] = lock;
   }
 }
