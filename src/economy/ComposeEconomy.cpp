@@ -69,7 +69,7 @@ void ComposeEconomy(Scene& scene, GameObject& hud, const std::filesystem::path& 
   GameObject& heroArea = hud.childCount() > 0 ? *hud.GetChild(0) : hud;
   HeroIconPrefabs::Build(heroArea);
   // The publisher of both currencies (it shows nothing).
-  scene.CreateObject("Coins")->AddComponent<Coins>();
+  scene.CreateObject("Currencies")->AddComponent<Coins>();
   ComposeInventory(scene, hud, ItemData::Load(data / "items.json"));
   ComposeMissions(scene, hud, data);
 }

@@ -236,3 +236,18 @@ TEST_F(Inventories, TheCompassFightPaysCoinsEndsTheMissionThenGrantsExperience) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Inventories, TheCoinCounterLeadsToTheShopOnItsCoinPage) {
+  StartStory([](Json& save) { save["Tarvik"]["Coins"] = 1234; });
+  Open();
+  ASSERT_NE(Inv().coinsTemp(), nullptr);
+  EXPECT_EQ(Inv().coinsTemp()->GetComponentInChildren<Label>()->text, "1234");
+  Tap("Coins");
+  EXPECT_FALSE(Inventory::OpenBool);
+  Frames(2);
+  Script("expect panels [\"Shop\"]\n");
+}
+
+}  // namespace
