@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "engine/GameObject.h"
 #include "locations/Build.h"
 #include "locations/Show.h"
 
@@ -33,6 +34,7 @@ void BM_NovelFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) game.Step();  // both panels faded in
     for (auto _ : state) game.Step();
     state.counters["objects"] = static_cast<double>(game.scene().objectCount());
+    state.counters["panels"] = static_cast<double>(Show::Build->gameObject().childCount() - 1);
   }
   std::filesystem::remove_all(data);
 }

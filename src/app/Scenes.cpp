@@ -4,10 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "locations/ComposeLocations.h"
-#if __has_include("economy/ComposeEconomy.h")
 #include "economy/ComposeEconomy.h"
-#define VELGRAD_HAS_ECONOMY 1
-#endif
 #include "state/SS.h"
 #include "state/ST.h"
 
@@ -26,9 +23,7 @@ void ComposeSaves(Scene& scene) {
 void ComposeScreen(Scene& scene) {
   scene.Compose([](Scene& s) {
     GameObject& hud = ComposeLocations::Hud(s);
-#ifdef VELGRAD_HAS_ECONOMY
     ComposeEconomy(s, hud, AssetsDir());
-#endif
     ComposeLocations::BindHud(hud);
     ComposeLocations::PanelsAndLocations(s, AssetsDir(), hud);
   });

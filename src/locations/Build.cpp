@@ -10,40 +10,12 @@
 #include "shell/LaungeSystem.h"
 #include "state/SS.h"
 
-#if __has_include("economy/Inventory.h")
 #include "economy/Inventory.h"
-#define VELGRAD_HAS_INVENTORY 1
-#endif
-#if __has_include("economy/RewardsTablo.h")
 #include "economy/RewardsTablo.h"
-#define VELGRAD_HAS_REWARDS 1
-#endif
 
 namespace {
 
-bool HasItem(const std::string& name) {
-#ifdef VELGRAD_HAS_INVENTORY
-  return Inventory::Contains && Inventory::Contains(name);
-#else
-  (void)name;
-  return false;
-#endif
-}
-
-// The fight reads its opponent and callbacks from its own statics; until
-// the fight carries them, the factory's settings are only logged.
-template <typename Fight>
-void SetFight(Clicker::EnemyEnum enemy, bool noJump, DelegateVoid* win, DelegateVoid* lose) {
-  if constexpr (requires { Fight::EnemyName = enemy; Fight::NoJump = true; Fight::WinDel = *win; Fight::LoseDel = *lose; }) {
-    Fight::EnemyName = enemy;
-    if (noJump) Fight::NoJump = true;
-    if (win) Fight::WinDel = std::move(*win);
-    if (lose) Fight::LoseDel = std::move(*lose);
-  } else {
-    (void)noJump, (void)win, (void)lose;
-    Debug::Log("Build.clicker: opponent " + std::to_string(static_cast<int>(enemy)));
-  }
-}
+bool HasItem(const std::string& name) { return Inventory::Contains && Inventory::Contains(name); }
 
 }  // namespace
 
@@ -79,47 +51,37 @@ void Build::SliderGame(const std::string& nameItem, int complexity) {
 }
 
 void Build::Reward(const std::string& reward, DelegateVoid delegateVoid) {
-#ifdef VELGRAD_HAS_REWARDS
+  // The reward panel's own rule: a line for the panel on top, or a new panel.
   RewardsTablo::Post(gameObject(), reward, std::move(delegateVoid));
-#else
-  GameObject& self = gameObject();
-  TemplatePanel* last = self.childCount() > 0 ? self.GetChild(self.childCount() - 1)->GetComponent<TemplatePanel>() : nullptr;
-  if (!last || last->gameObject().name != "RewardsTablo") {
-    last = Create(_rewardTablo)->GetComponent<TemplatePanel>();
-  }
-  if (!last) return;
-  last->SetDetail(last->Detail.empty() ? reward : last->Detail + "\n" + reward);
-  DelegateVoid before = std::move(last->OnClosed);
-  last->OnClosed = [before = std::move(before), after = std::move(delegateVoid)] {
-    if (before) before();
-    if (after) after();
-  };
-#endif
 }
 
 void Build::LvlUp() { Create(_lvlUpPanel); }
 
 void Build::clicker(Clicker::EnemyEnum enemy) {
-  SetFight<Clicker>(enemy, false, nullptr, nullptr);
-  ClearCanvas();
-  GameObject* fight = Create(_cliker);
-  if (auto* panel = fight->GetComponent<TemplatePanel>()) panel->SetDetail(std::to_string(static_cast<int>(enemy)));
+  Clicker::EnemyName = enemy;
+  OpenFight();
 }
 
 void Build::clicker(Clicker::EnemyEnum enemy, DelegateVoid win) {
+  // The fight's callbacks decide what follows; neither the fight nor the
+  // dialog that may have led here refreshes the location.
+  Clicker::NoJump = true;
   LocMngr::NoJump = true;
-  SetFight<Clicker>(enemy, true, &win, nullptr);
-  ClearCanvas();
-  GameObject* fight = Create(_cliker);
-  if (auto* panel = fight->GetComponent<TemplatePanel>()) panel->SetDetail(std::to_string(static_cast<int>(enemy)));
+  Clicker::WinDel = std::move(win);
+  clicker(enemy);
 }
 
 void Build::clicker(Clicker::EnemyEnum enemy, DelegateVoid win, DelegateVoid lose) {
-  LocMngr::NoJump = true;
-  SetFight<Clicker>(enemy, true, &win, &lose);
+  Clicker::LoseDel = std::move(lose);
+  clicker(enemy, std::move(win));
+}
+
+void Build::OpenFight() {
   ClearCanvas();
   GameObject* fight = Create(_cliker);
-  if (auto* panel = fight->GetComponent<TemplatePanel>()) panel->SetDetail(std::to_string(static_cast<int>(enemy)));
+  if (auto* panel = fight->GetComponent<TemplatePanel>()) {
+    panel->SetDetail(std::to_string(static_cast<int>(Clicker::EnemyName)));
+  }
 }
 
 void Build::ClearCanvas() {

@@ -36,4 +36,5 @@ class Build : public Component {
 
  private:
   GameObject* Create(const Prefab& panel);
+  void OpenFight();
 };

@@ -16,14 +16,9 @@
 #include "locations/Show.h"
 #include "locations/TemplatePanel.h"
 
-#if __has_include("missions/MissionPrefabs.h")
-#include "missions/MissionPrefabs.h"
-#define VELGRAD_HAS_MISSION_PANEL 1
-#endif
-#if __has_include("economy/LvlUpPrefabs.h")
 #include "economy/LvlUpPrefabs.h"
-#define VELGRAD_HAS_LVLUP_PANEL 1
-#endif
+#include "economy/RewardsPrefabs.h"
+#include "missions/MissionPrefabs.h"
 
 namespace ComposeLocations {
 
@@ -149,17 +144,9 @@ void PanelsAndLocations(Scene& scene, const std::filesystem::path& assetsDir, Ga
   build->_cliker = TemplatePanel::Make("Clicker", "Clicker");
   build->_shop = TemplatePanel::Make("Shop", "Shop");
   build->_sliderGame = TemplatePanel::Make("SliderGame", "Slider");
-  build->_rewardTablo = TemplatePanel::Make("RewardsTablo", "Reward");
-#ifdef VELGRAD_HAS_MISSION_PANEL
+  build->_rewardTablo = RewardsPrefabs::Tablo();
   build->_missionPanel = MissionPrefabs::Panel();
-#else
-  build->_missionPanel = TemplatePanel::Make("MissionPanel", "Missions");
-#endif
-#ifdef VELGRAD_HAS_LVLUP_PANEL
   build->_lvlUpPanel = LvlUpPrefabs::Panel();
-#else
-  build->_lvlUpPanel = TemplatePanel::Make("lvlUpPanel", "Level up");
-#endif
 
   GameObject* camera = scene.CreateObject("Main Camera");
   GameObject* locations = scene.CreateObject("LocMngr");

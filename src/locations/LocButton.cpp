@@ -13,17 +13,6 @@
 
 namespace {
 
-// Health changes only through the hero icon; until it offers GetHP the
-// record is changed with the same limits.
-template <typename Icon>
-void ChangeHp(float delta) {
-  if constexpr (requires { Icon::GetHP(delta); }) {
-    Icon::GetHP(delta);
-  } else {
-    SS::sv->Player->HP = std::clamp(SS::sv->Player->HP + delta, 0.0f, 1.0f);
-  }
-}
-
 // What the editor's "MapIncreaseBttn" clip did: the button swells once.
 void Increase(GameObject& place) {
   Tweens::Kill(Ref<Object>(&place));
@@ -93,7 +82,7 @@ void LocButton::Flight() {
     return;
   }
   SS::sv->CrntLoc = _nameLocs.front();
-  ChangeHp<ClickerIconPlayer>(-kFlightCost);
+  ClickerIconPlayer::GetHP(-kFlightCost);
   LocMngr::JumpLoc(static_cast<int>(Location::Waterfall), true);
   CloseMap();
 }

@@ -11,19 +11,6 @@
 #include "shell/FadeTime.h"
 #include "state/SS.h"
 
-namespace {
-
-// The hero icon re-reads the record after every build. Called only when the
-// icon offers its refresh (it is written alongside this manager).
-template <typename Icon>
-void RefreshIcon(Icon* icon) {
-  if constexpr (requires { icon->Refresh(); }) {
-    if (icon) icon->Refresh();
-  }
-}
-
-}  // namespace
-
 void LocMngr::Awake() {
   Show::Loc = this;
   JumpLoc = [this](Location loc) { JumpLocVoid(static_cast<int>(loc)); };
@@ -84,7 +71,8 @@ Routine LocMngr::DestroyLoc(Ref<GameObject> child, int loc) {
   if (_childCound != 0) co_return;
   pendingLoc_ = -1;
   buildLoc(loc);
-  RefreshIcon(Show::IconPlayer.get());
+  // At once, not only at the next LocUpdate: the new place shows the hero as he is now.
+  if (Show::IconPlayer) Show::IconPlayer->Refresh();
 }
 
 void LocMngr::buildLoc(int loc) {
