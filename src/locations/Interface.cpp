@@ -34,10 +34,20 @@ Tween Refade(CanvasGroup& group, float alpha) {
 }  // namespace
 
 void Interface::Awake() {
-  AllHide = [this] { allHide(); };
-  AllShow = [this] { allShow(); };
-  ButtonHide = [this] { buttonHide(); };
-  ButtonShow = [this] { buttonShow(); };
+  // The statics outlive the scene: through a handle, a call after it is gone does nothing.
+  Ref<Interface> self = this;
+  AllHide = [self] {
+    if (self) self->allHide();
+  };
+  AllShow = [self] {
+    if (self) self->allShow();
+  };
+  ButtonHide = [self] {
+    if (self) self->buttonHide();
+  };
+  ButtonShow = [self] {
+    if (self) self->buttonShow();
+  };
   _nameLocStatic = _nameLoc ? Ref<GameObject>(&_nameLoc->gameObject()) : Ref<GameObject>();
   _iconPlayerStatic = _iconPlayer;
   _allGroup = gameObject().GetComponent<CanvasGroup>();

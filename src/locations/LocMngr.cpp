@@ -13,9 +13,17 @@
 
 void LocMngr::Awake() {
   Show::Loc = this;
-  JumpLoc = [this](Location loc) { JumpLocVoid(static_cast<int>(loc)); };
-  FadeJump = [this](const std::string& sprite) { FadeJumpVoid(sprite); };
-  RemoveLoc = [this] { RemoveLocVoid(); };
+  // The statics outlive the scene: through a handle, a call after it is gone does nothing.
+  Ref<LocMngr> self = this;
+  JumpLoc = [self](Location loc) {
+    if (self) self->JumpLocVoid(static_cast<int>(loc));
+  };
+  FadeJump = [self](const std::string& sprite) {
+    if (self) self->FadeJumpVoid(sprite);
+  };
+  RemoveLoc = [self] {
+    if (self) self->RemoveLocVoid();
+  };
 }
 
 void LocMngr::Start() {

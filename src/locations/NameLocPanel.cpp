@@ -6,7 +6,10 @@
 #include "engine/ui/UiTweens.h"
 
 void NameLocPanel::Awake() {
-  Close = [this] { CloseVoid(); };
+  Ref<NameLocPanel> self = this;
+  Close = [self] {
+    if (self) self->CloseVoid();
+  };
 }
 
 void NameLocPanel::OnDestroy() {

@@ -1,7 +1,9 @@
 #include "LocationsFixture.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "locations/Interface.h"
 #include "locations/LocationLayout.h"
 
 namespace {
@@ -177,6 +179,27 @@ TEST_F(LocMngrTest, DisableButtonRemembersWhatItSwitchedOffAndEnableButtonRestor
   mngr().EnableButton();
   EXPECT_FALSE(buttons.front()->enabled());
   for (std::size_t i = 1; i < buttons.size(); ++i) EXPECT_TRUE(buttons[i]->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The published operations are statics: once their components are gone
+// (the scene left for the arcade) a late call must do nothing.
+TEST_F(LocMngrTest, PublishedOperationsOutliveTheirComponentsHarmlessly) {
+  GameObject* hud = &Interface::_allGroup->gameObject();
+  scene().Destroy(&mngr().gameObject());
+  scene().Destroy(hud);
+  Frames(1);
+  LocMngr::JumpLoc(Location::Portal);
+  LocMngr::FadeJump("bg_black");
+  LocMngr::RemoveLoc();
+  Interface::AllHide();
+  Interface::ButtonShow();
+  Frames(2);
+  EXPECT_FALSE(Show::Loc);
+  EXPECT_EQ(Crnt(), 0);
 }
 
 }  // namespace
