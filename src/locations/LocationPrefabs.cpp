@@ -64,7 +64,7 @@ void BuildPlace(GameObject& picture, const MapData::Place& p) {
   // sits below the focus ring (a fifth of the button beyond it), and no
   // lower than the picture's frame. Dark ink: the map is a light paper.
   constexpr float kNameH = 32.0f;
-  const float width = std::max(p.Rect[2] + 120.0f, 240.0f);
+  const float width = std::max(p.Rect[2] + 100.0f, 224.0f);
   const float y = std::min(p.Rect[1] + p.Rect[3] * 1.2f, kPictureH - 34.0f - kNameH);
   GameObject* name = Child(picture, "Label" + p.Name);
   Span(*name, {p.Rect[0] + p.Rect[2] * 0.5f - width * 0.5f, y, width, kNameH});
