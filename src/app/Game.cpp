@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "app/EconomyCommands.h"
+#include "app/LocationCommands.h"
 #include "app/Scenes.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
@@ -22,7 +24,11 @@ std::filesystem::path ExecutableDir() {
 }
 
 // The records as a new process has them.
-void ResetProcessState() { StaticReset::All(); }
+void ResetProcessState() {
+  StaticReset::All();
+  LocationCommands::ResetProcessState();
+  EconomyCommands::ResetProcessState();
+}
 
 }  // namespace
 
@@ -116,5 +122,7 @@ Json Game::Snapshot() const {
   snap["arcade"] = ST::ToJson();
   snap["ui"] = ui_.Snapshot(scene());
   snap["dialogs"] = DialogAutomation::Snapshot(&scene());
+  LocationCommands::AddSnapshot(snap, scene());
+  EconomyCommands::AddSnapshot(snap, scene());
   return snap;
 }
