@@ -61,6 +61,7 @@ GameObject& NameLocPlate(GameObject& buttons) {
   label->fontSizeMin = 18.0f;
   label->alignment = TextAlignment::Center;
   label->bold = true;
+  label->enableWordWrapping = false;  // a long name shrinks on one line instead of wrapping
   auto* panel = o.AddComponent<NameLocPanel>();
   panel->_scrollView = LocationPrefabs::PlacesList();
   panel->_blockClick = LocationPrefabs::BlockClick();
