@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/EconomyCommands.h"
+#include "app/LocationCommands.h"
 #include "app/Scenes.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogAutomation.h"
@@ -21,7 +23,11 @@ namespace {
 std::filesystem::path ExecutableDir() { return FileIO::ExecutablePath().parent_path(); }
 
 // The records as a new process has them.
-void ResetProcessState() { StaticReset::All(); }
+void ResetProcessState() {
+  StaticReset::All();
+  LocationCommands::ResetProcessState();
+  EconomyCommands::ResetProcessState();
+}
 
 }  // namespace
 
@@ -140,5 +146,7 @@ Json Game::Snapshot() const {
   snap["arcade"] = ST::ToJson();
   snap["ui"] = ui_.Snapshot(scene());
   snap["dialogs"] = DialogAutomation::Snapshot(&scene());
+  LocationCommands::AddSnapshot(snap, scene());
+  EconomyCommands::AddSnapshot(snap, scene());
   return snap;
 }

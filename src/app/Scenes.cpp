@@ -1,7 +1,10 @@
 #include "app/Scenes.h"
 
 #include "dialogs/ComposeDialogs.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "locations/ComposeLocations.h"
+#include "economy/ComposeEconomy.h"
 #include "state/SS.h"
 #include "state/ST.h"
 
@@ -14,6 +17,17 @@ void ComposeSaves(Scene& scene) {
   scene.CreateObject("SS")->AddComponent<SS>();
   scene.CreateObject("ST")->AddComponent<ST>();
 }
+
+// The location, the display over it and the panels over both, as one build:
+// the display binds the economy's parts when it is created.
+void ComposeScreen(Scene& scene) {
+  scene.Compose([](Scene& s) {
+    GameObject& hud = ComposeLocations::Hud(s);
+    ComposeEconomy(s, hud, AssetsDir());
+    ComposeLocations::BindHud(hud);
+    ComposeLocations::PanelsAndLocations(s, AssetsDir(), hud);
+  });
+}
 }  // namespace
 
 void SetAssetsDir(const std::filesystem::path& dir) { gAssetsDir = dir; }
@@ -22,6 +36,7 @@ const std::filesystem::path& AssetsDir() { return gAssetsDir; }
 void ComposeNovella(Scene& scene) {
   ComposeSaves(scene);
   ComposeDialogs(scene, AssetsDir());
+  ComposeScreen(scene);
 }
 
 void ComposeFireBalls(Scene& scene) { ComposeSaves(scene); }

@@ -2,14 +2,17 @@
 #include <map>
 #include <string>
 
+#include "dialogs/DelegateVoid.h"
+#include "engine/Component.h"
 #include "state/EnemyEnum.h"
 #include "engine/StaticReset.h"
 #include "platform/Renderer.h"
 
-// The clicker fight. Only its opponent records are here so far: the
-// character manager fills DictEnemy from the configured list when it is
-// created, and the fight panel reads it.
-class Clicker {
+// The clicker fight. Only its opponent records and the settings of the next
+// fight are here so far: the character manager fills DictEnemy from the
+// configured list when it is created, the panel factory sets the next
+// fight's opponent and callbacks, and the fight panel reads them.
+class Clicker : public Component {
  public:
   using EnemyEnum = ::EnemyEnum;
 
@@ -26,5 +29,23 @@ class Clicker {
   };
 
   static inline std::map<EnemyEnum, Enemy> DictEnemy;
-  static inline const bool resetRegistered_ = StaticReset::Register([] { DictEnemy.clear(); });
+
+  // --- the next fight, set by the panel factory ---
+  static inline EnemyEnum EnemyName = EnemyEnum::EnemyPortal;
+  static inline bool NoJump = false;  // the fight does not refresh the location when it ends
+  static inline DelegateVoid WinDel;
+  static inline DelegateVoid LoseDel;
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    DictEnemy.clear();
+    EnemyName = EnemyEnum::EnemyPortal;
+    NoJump = false;
+    WinDel = nullptr;
+    LoseDel = nullptr;
+  });
+
+  // The hero's bar ran out. The fight panel itself comes with the fights;
+  // until then a lost fight only runs its callback.
+  virtual void Loose() {
+    if (LoseDel) LoseDel();
+  }
 };

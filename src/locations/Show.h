@@ -7,6 +7,7 @@ class LocMngr;
 class Dialog;
 class Build;
 class ClickerIconPlayer;
+class Image;
 
 // Where the live central components of the novel scene can be found. Each
 // component sets its own entry when it is created; an empty entry means
@@ -25,4 +26,8 @@ class Show {
     Build = nullptr;
     IconPlayer = nullptr;
   });
+
+  // Fades a single picture in when it is fully transparent, out otherwise
+  // (a character stepping into or out of a location).
+  static void FadeImg(Image& image);
 };

@@ -109,6 +109,8 @@ TEST_F(RunnerUi, HoldKeepsThePointerDownForFrames) {
 }
 
 TEST_F(RunnerUi, KeysAndTheUiSnapshot) {
+  // Drawn before the novel scene's own canvases, so its objects lead the list.
+  canvas->GetComponent<Canvas>()->sortOrder = -1;
   Button* next = AddButton("Next", {0, 0}, "Далее");
   next->gameObject().AddComponent<KeyBinding>();
   next->interactable = false;

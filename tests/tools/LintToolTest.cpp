@@ -174,4 +174,128 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NoDialogsFolder", nullptr, "data/dialogs", "data/dialogs: no such folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+constexpr const char* kItems = "data/items.json";
+constexpr const char* kMissions = "data/missions.json";
+constexpr const char* kMap = "data/map.json";
+constexpr const char* kVelgrad = "data/locations/Velgrad.json";
+
+// The novel's records: items, missions, the map and the location layouts,
+// each checked as written and against what the story's scripts expect.
+INSTANTIATE_TEST_SUITE_P(
+    NovelFaults, LintFault,
+    ::testing::Values(
+        Fault{"ItemTheStoryNeedsIsMissing", "items_story_item_missing.json", kItems,
+              "data/items.json: no item \"Рак\" (the story gives, tests or sells it; without a record it has no "
+              "cell and no name)"},
+        Fault{"ItemOnlyBoughtIsNotOnSale", "items_not_for_sale.json", kItems,
+              "data/items.json: \"Удочка\" is on sale nowhere (not a grocery, Sale 0) and nothing in the story "
+              "gives it"},
+        Fault{"ItemClass", "items_class.json", kItems,
+              "data/items.json: Items[3] (\"Порошок\"): Lvl 5 is not a class (1 C, 2 B, 3 A, 4 S)"},
+        Fault{"ItemPicture", "items_sprite.json", kItems,
+              "data/items.json: Items[4] (\"Кремний\"): Sprite \"item_nothing\" names no picture (no "
+              "pictures/item_nothing.svg or .png)"},
+        Fault{"ItemNameText", "items_name_text.json", kItems,
+              "data/items.json: Items[5] (\"Текстолит\"): NamePor is empty", "NameEng"},
+        Fault{"ItemDuplicate", "items_duplicate.json", kItems,
+              "data/items.json: Items[25] (\"Лапша\"): Name is used again (first at Items[0]); the item would be "
+              "drawn twice"},
+        Fault{"ItemDescriptionInTwoLanguages", "items_description_half.json", kItems,
+              "data/items.json: Items[6] (\"Конденсатор\"): DescroptionPor is empty while another language has "
+              "a description",
+              "DescroptionEng"},
+        Fault{"ItemWrongType", "items_wrong_type.json", kItems,
+              "data/items.json: Items[7] (\"РукиДомашнихЗабот\"): Sale: must be a whole number, not text"},
+        Fault{"ItemUnknownField", "items_unknown_field.json", kItems,
+              "data/items.json: Items[8] (\"ПропускКарта\"): Price: unknown field, the game ignores it"},
+        Fault{"MainStoryCostsMoreThanAHeroHas", "items_over_budget.json", kItems,
+              "data/items.json: Tarvik's main story buys Порошок, Лапша x2, РукиДомашнихЗабот for 110 coins, more "
+              "than the 100 a hero starts with (it pays none on the way)"},
+        Fault{"ItemClassAboveTheStorysLevel", "items_class_too_high.json", kItems,
+              "data/items.json: \"Лапша\" is class 3, but Tarvik must buy it at level 2 (the shop refuses a higher "
+              "class)"},
+        Fault{"NoItems", nullptr, kItems,
+              "data/items.json: missing (the game reads it at the start of the novel scene)"},
+        Fault{"MissionStepWithoutALanguage", "missions_step_text.json", kMissions,
+              "data/missions.json: Missions[2] (Kep_3lvl_DarkHero), step 1: DescriptionEng is missing"},
+        Fault{"MissionStepBlank", "missions_step_blank.json", kMissions,
+              "data/missions.json: Missions[4] (ЛютыйГолод), step 2: DescriptionRus is empty"},
+        Fault{"UnknownMission", "missions_unknown.json", kMissions,
+              "data/missions.json: Missions[14]: Name 14 is not a mission (0 to 13)"},
+        Fault{"MissionWithoutRecord", "missions_missing.json", kMissions,
+              "data/missions.json: no record for КоролеваПауков (13) (adding it would do nothing)"},
+        Fault{"MissionOfTheWrongHero", "missions_hero.json", kMissions,
+              "data/missions.json: Missions[9] (КулычныеБои): Player must be Voviz (1): the story plays it as that "
+              "hero, and the panel lists it only for its hero"},
+        Fault{"MissionWithTooFewSteps", "missions_few_steps.json", kMissions,
+              "data/missions.json: Missions[0] (LostIdentity): has 2 steps; the story walks it to step 2, so it "
+              "needs at least 3 (with fewer, NextStep completes it early)"},
+        Fault{"MissionGoalNotALocation", "missions_goal.json", kMissions,
+              "data/missions.json: Missions[5] (Kep_4lvl_ВирусШтаб), step 0: NameLoc 25 is not a location (0 Start "
+              "= no goal, to 24)"},
+        Fault{"MissionIcon", "missions_icon.json", kMissions,
+              "data/missions.json: Missions[6] (Kep_5lvl_ТарвикСпасиДев): Icon \"mission_nothing\" names no "
+              "picture (no pictures/mission_nothing.svg or .png)"},
+        Fault{"MissionTitle", "missions_title.json", kMissions,
+              "data/missions.json: Missions[7] (Kep_6lvl_ВирусПриставка): TitlePor is missing"},
+        Fault{"NoMissions", nullptr, kMissions,
+              "data/missions.json: missing (the game reads it at the start of the novel scene)"},
+        Fault{"MapPlaceNothingReaches", "map_unreached.json", kMap,
+              "data/map.json: Places[0] (\"Hub\"): no other place lists it as a neighbour, so the map never "
+              "lights it"},
+        Fault{"MapUnknownNeighbour", "map_unknown_place.json", kMap,
+              "data/map.json: Places[1] (\"Waterfall\"): neighbour \"Atlantis\" is not a place"},
+        Fault{"MapRuledPlaceMissing", "map_ruled_place.json", kMap,
+              "data/map.json: no place named \"Waterfall\" (the map's own rule for it then never applies)"},
+        Fault{"MapLocationOnNoPlace", "map_location_lost.json", kMap,
+              "data/map.json: Vigiriya (9) belongs to no place (the map lights nothing there, and a goal there has "
+              "no marker)"},
+        Fault{"MapUnknownLocation", "map_unknown_location.json", kMap,
+              "data/map.json: Places[2] (\"HighwayB\"): _nameLocs[2] 30 is not a location of the map (1 Portal to "
+              "24 Kagiyar)"},
+        Fault{"MapPicture", "map_sprite.json", kMap,
+              "data/map.json: Places[2] (\"HighwayB\"): Sprite \"map_nothing\" names no picture (no "
+              "pictures/map_nothing.svg or .png)"},
+        Fault{"MapPlaceWithoutLocations", "map_empty_place.json", kMap,
+              "data/map.json: Places[1] (\"Waterfall\"): _nameLocs is empty (a click travels to its first "
+              "location)"},
+        Fault{"LayoutUnknownHandler", "layout_unknown_handler.json", kVelgrad,
+              "data/locations/Velgrad.json: Objects[0] (\"ClickHome\"): Handler \"ClickHom\" is not a handler of "
+              "the Velgrad script (ClickHome, ClickShop, ClickVigiriya)"},
+        Fault{"LayoutHandlerNobodyCalls", "layout_unbound_handler.json", kVelgrad,
+              "data/locations/Velgrad.json: no object calls ClickShop: that part of the Velgrad script can never be "
+              "reached"},
+        Fault{"LayoutPicture", "layout_sprite.json", kVelgrad,
+              "data/locations/Velgrad.json: Objects[1] (\"ClickShop\"): Sprite \"obj_nothing\" names no picture "
+              "(no pictures/obj_nothing.svg or .png)"},
+        Fault{"LayoutBackground", "layout_background.json", kVelgrad,
+              "data/locations/Velgrad.json: Background \"bg_nothing\" names no picture (no pictures/bg_nothing.svg "
+              "or .png)"},
+        Fault{"LayoutDuplicateName", "layout_duplicate_name.json", kVelgrad,
+              "data/locations/Velgrad.json: Objects[2] (\"ClickHome\"): Name is used again (first at Objects[0] "
+              "(\"ClickHome\"))"},
+        Fault{"LayoutRectWithoutArea", "layout_rect.json", kVelgrad,
+              "data/locations/Velgrad.json: Objects[1] (\"ClickShop\"): Rect has no area (width and height must be "
+              "above 0)"},
+        Fault{"LayoutPlaceListEntry", "layout_locbttn.json", kVelgrad,
+              "data/locations/Velgrad.json: LocBttn[1]: Obj \"ClickPark\" is not an object of this layout"},
+        Fault{"LayoutLabelInTwoLanguages", "layout_text.json", kVelgrad,
+              "data/locations/Velgrad.json: Objects[1] (\"ClickShop\"): TextPor is missing"},
+        Fault{"LayoutUnknownField", "layout_unknown_field.json", kVelgrad,
+              "data/locations/Velgrad.json: Objects[0] (\"ClickHome\"): OnClick: unknown field, the game ignores "
+              "it"},
+        Fault{"LayoutFieldTheScriptNeeds", "layout_missing_field.json", "data/locations/Dump.json",
+              "data/locations/Dump.json: no object \"_don\": the Dump script shows, hides or taps it by that name"},
+        Fault{"LayoutHandlerOfAChild", "layout_nested_handler.json", "data/locations/HomeKitchen.json",
+              "data/locations/HomeKitchen.json: Objects[1] (\"_orlen\").Children[0] (\"_white\"): Handler \"Sleep\" is not a "
+              "handler of the HomeKitchen script (ClickOrlen, ClickKitchen, JumpBedroom, JumpHallway, Exit)"},
+        Fault{"LayoutOfNoLocation", "layout_unknown_handler.json", "data/locations/Nowhere.json",
+              "data/locations/Nowhere.json: \"Nowhere\" is not a location (the file stem is the Location's name, "
+              "such as Portal)"},
+        Fault{"LocationWithoutLayout", nullptr, "data/locations/Bar.json",
+              "data/locations/Bar.json: missing: the location Bar has no layout"},
+        Fault{"NoLayoutsFolder", nullptr, "data/locations",
+              "data/locations: no such folder (every location needs its layout)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

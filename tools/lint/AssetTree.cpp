@@ -59,6 +59,7 @@ AssetTree LoadAssetTree(const std::filesystem::path& root, Report& report) {
   if (ReadRecord(root / tree.roster.file, tree.roster.file, report, roster, tree.roster.raw)) {
     tree.roster.roster = std::move(roster);
   }
+  LoadNovelData(root, tree.novel, report);
 
   const std::filesystem::path dialogs = root / kDialogsFolder;
   std::error_code ec;

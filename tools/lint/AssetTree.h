@@ -7,6 +7,7 @@
 
 #include "dialogs/CharactersList.h"
 #include "dialogs/DialogData.h"
+#include "lint/NovelData.h"
 #include "lint/Report.h"
 
 // The game's data as the lint sees it: every record that could be read,
@@ -29,6 +30,7 @@ struct AssetTree {
   RosterFile roster;
   std::vector<DialogFile> dialogs;  // the readable ones, by file name
   std::size_t dialogFiles = 0;      // every dialog file found, readable or not
+  NovelData novel;                  // items, missions, the map and the layouts
 
   // A sprite name is a file stem under pictures/, drawn from SVG or PNG.
   bool HasPicture(const std::string& sprite) const;
@@ -39,6 +41,6 @@ struct AssetTree {
 
 inline constexpr const char* kDialogsFolder = "data/dialogs";
 
-// Reads the roster and every dialogs/**/*.json under `root`; files that cannot
+// Reads the roster, every dialogs/**/*.json and the novel's records under `root`; files that cannot
 // be read or hold the wrong types are reported and left out of the tree.
 AssetTree LoadAssetTree(const std::filesystem::path& root, Report& report);

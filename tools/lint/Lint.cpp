@@ -1,6 +1,10 @@
 #include "lint/Lint.h"
 
 #include "lint/DialogChecks.h"
+#include "lint/ItemChecks.h"
+#include "lint/LayoutChecks.h"
+#include "lint/MapChecks.h"
+#include "lint/MissionChecks.h"
 #include "lint/RosterChecks.h"
 
 const std::vector<LintCheck>& LintChecks() {
@@ -15,6 +19,15 @@ const std::vector<LintCheck>& LintChecks() {
          }
        }},
       {"dialog names", CheckDialogNames},
+      {"item records", CheckItemRecords},
+      {"item catalogue", CheckItemCatalogue},
+      {"item budget", CheckItemBudget},
+      {"missions", CheckMissions},
+      {"map places", CheckMapPlaces},
+      {"map reach", CheckMapReach},
+      {"layout files", CheckLayoutFiles},
+      {"layout objects", CheckLayoutObjects},
+      {"layout script", CheckLayoutScript},
   };
   return checks;
 }

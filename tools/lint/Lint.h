@@ -8,9 +8,8 @@
 #include "lint/AssetTree.h"
 #include "lint/Report.h"
 
-// A check over the whole tree. Items, missions and layouts get their own
-// checks here as their records come: load them into the AssetTree and add
-// an entry to LintChecks().
+// A check over the whole tree: each record kind is loaded into the AssetTree
+// and has its entries in LintChecks().
 struct LintCheck {
   const char* name;
   std::function<void(const AssetTree&, Report&)> run;

@@ -1,4 +1,4 @@
-#include "DialogFixture.h"
+#include "dialogs/runtime/DialogFixture.h"
 #include "engine/StaticReset.h"
 #include "fights/Clicker.h"
 #include "locations/Show.h"

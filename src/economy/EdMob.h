@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "economy/AdvertService.h"
+
+// The adverts wrapper the game calls. For now it only hands requests to
+// the platform's service; the reward cool-down comes with the adverts.
+class EdMob {
+ public:
+  // A rewarded advert (the reward countdown has run out).
+  static void ShowAdsFull(AdvertService::Done done) { Service().ShowRewarded(std::move(done)); }
+  // An interstitial (while the countdown runs).
+  static void ShowAdsBet(AdvertService::Done done) { Service().ShowInterstitial(std::move(done)); }
+
+  // Tests and the platform put their service here; null restores "no adverts".
+  static void SetService(std::shared_ptr<AdvertService> service) { service_ = std::move(service); }
+
+ private:
+  static AdvertService& Service() {
+    if (!service_) service_ = std::make_shared<NoAdverts>();
+    return *service_;
+  }
+  static inline std::shared_ptr<AdvertService> service_;
+};
