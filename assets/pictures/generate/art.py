@@ -239,9 +239,9 @@ def ridge(s, base, amp, col, seed, step=80, line=False, op=None, grad=False, top
     s.path(d, col, line=line, op=op, grad=grad)
 
 
-def peaks(s, base, col, spec, op=None, snow=None):
-    """Sharp mountains: spec is a list of (x, height, half width)."""
-    for x, hgt, hw in spec:
+def peaks(s, base, col, shape, op=None, snow=None):
+    """Sharp mountains: shape is a list of (x, height, half width)."""
+    for x, hgt, hw in shape:
         s.poly([(x - hw, base), (x, base - hgt), (x + hw, base)], col, line=False, op=op, grad=False)
         s.poly([(x, base - hgt), (x + hw, base), (x + hw * 0.35, base)], INK, line=False, op=0.12, grad=False)
         if snow:
