@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "ToolProcess.h"
 
@@ -50,7 +51,7 @@ TEST_F(LintTree, EveryProblemIsOneLineAndTheCountGoesToStderr) {
 
 struct Fault {
   const char* name;
-  const char* fixture;  // under lint/broken/; null: `place` is removed instead
+  const char* fixture;  // under lint/broken/ unless it names its folder; null: `place` is removed instead
   const char* place;    // where it goes in the tree
   const char* line;     // the line the lint must print, or its beginning when it ends in "..."
   const char* absent = nullptr;  // a part that no line may contain
@@ -66,7 +67,8 @@ TEST_P(LintFault, IsReported) {
   const auto place = assets / f.place;
   if (f.fixture) {
     std::filesystem::create_directories(place.parent_path());
-    std::filesystem::copy_file(Fixture(std::string("lint/broken/") + f.fixture), place,
+    const std::string fixture = std::strchr(f.fixture, '/') ? f.fixture : std::string("lint/broken/") + f.fixture;
+    std::filesystem::copy_file(Fixture(fixture), place,
                                std::filesystem::copy_options::overwrite_existing);
   } else {
     std::filesystem::remove_all(place);
@@ -136,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
               "or .png)"},
         // The picture exists, but the name reaches it from outside pictures/.
         Fault{"BackgroundOutsidePictures", "fon_outside.json", kBroken,
+              "data/dialogs/Broken.json: phrase 0: Fon \"../pictures/bg_portal\" is not a name inside pictures/ (the "
+              "name has a \"..\" part); the game skips it"},
+        // The same fault, byte for byte as the dialog_data fuzz target was shown it.
+        Fault{"BackgroundOutsidePicturesFuzzInput", "fuzz/fon_outside_assets.json", kBroken,
               "data/dialogs/Broken.json: phrase 0: Fon \"../pictures/bg_portal\" is not a name inside pictures/ (the "
               "name has a \"..\" part); the game skips it"},
         Fault{"BackgroundWithANul", "fon_nul.json", kBroken,
