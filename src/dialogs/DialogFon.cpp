@@ -1,7 +1,9 @@
 #include "dialogs/DialogFon.h"
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UiTweens.h"
+#include "platform/AssetName.h"
 
 namespace {
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -18,6 +20,12 @@ void DialogFon::Show(const std::string& fon) {
   // Compared with the picture asked for last, not only the one in the image:
   // the same picture twice during a change must not start a second change.
   if (!image || fon.empty() || fon == _target) return;
+  // A name that would leave the pictures folder is bad data: the last
+  // background stays, as if the phrase had kept it.
+  if (const auto problem = AssetName::Problem(fon)) {
+    Debug::LogError("background \"" + fon + "\" skipped: " + *problem);
+    return;
+  }
   _target = fon;
   // A change still running would put its own picture in after ours.
   _change.Kill();
