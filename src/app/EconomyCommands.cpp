@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "economy/Coins.h"
-#include "economy/EdMob.h"
 #include "economy/Inventory.h"
 #include "economy/RewardsTablo.h"
 #include "economy/ShopItem.h"
@@ -208,12 +207,6 @@ void AddSnapshot(Json& snap, Scene& scene) {
   economy["levelPanels"] = levels;
   economy["hero"] = HeroSnapshot();
   snap["economy"] = economy;
-}
-
-void ResetProcessState() {
-  Inventory::OpenBool = false;
-  lvlUpPanel::LvlUp = false;
-  EdMob::SetService(nullptr);
 }
 
 }  // namespace EconomyCommands

@@ -22,13 +22,6 @@ namespace {
 
 std::filesystem::path ExecutableDir() { return FileIO::ExecutablePath().parent_path(); }
 
-// The records as a new process has them.
-void ResetProcessState() {
-  StaticReset::All();
-  LocationCommands::ResetProcessState();
-  EconomyCommands::ResetProcessState();
-}
-
 }  // namespace
 
 std::filesystem::path ResolveAssetsDir(const std::string& flag) {
@@ -45,7 +38,7 @@ std::filesystem::path ResolveAssetsDir(const std::string& flag) {
 Game::Game(const Options& options) {
   // First: the steps below set process-wide values of their own (the
   // window size) that a reset must not undo.
-  if (options.freshProcess) ResetProcessState();
+  if (options.freshProcess) StaticReset::All();
   storage_ = std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::ResolveDataDir("") : options.dataDir);
   logFile_ = std::make_unique<LogFile>(storage_->DataDir() / "log.txt");
   Debug::SetSink([file = logFile_.get()](std::string_view line) { file->Write(line); });

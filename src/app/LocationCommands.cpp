@@ -15,7 +15,6 @@
 #include "locations/Interface.h"
 #include "locations/LocMngr.h"
 #include "locations/LocationLayout.h"
-#include "locations/Map.h"
 #include "locations/NameLocPanel.h"
 #include "locations/Show.h"
 #include "shell/LaungeSystem.h"
@@ -172,14 +171,6 @@ void AddSnapshot(Json& snap, Scene& scene) {
   snap["location"] = LocationPart(scene);
   snap["panels"] = Panels();
   snap["hud"] = Hud(scene);
-}
-
-void ResetProcessState() {
-  // The map's markers come from the first map a process makes.
-  Map::PrefabFocus = {};
-  Map::PrefabGoal = {};
-  LocMngr::NoJump = false;
-  LocMngr::BuferLoc = 0;
 }
 
 }  // namespace LocationCommands

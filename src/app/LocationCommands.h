@@ -18,7 +18,5 @@ bool Handles(const std::string& command);
 // An empty result is success; otherwise the message of a script error.
 std::string Run(const std::string& command, const std::string& rest);
 void AddSnapshot(Json& snap, Scene& scene);
-// Clears what a test process keeps between games.
-void ResetProcessState();
 
 }  // namespace LocationCommands

@@ -3,6 +3,7 @@
 #include "dialogs/ComposeDialogs.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/StaticReset.h"
 #include "locations/ComposeLocations.h"
 #include "economy/ComposeEconomy.h"
 #include "state/SS.h"
@@ -12,6 +13,8 @@ namespace Scenes {
 
 namespace {
 std::filesystem::path gAssetsDir;
+// The game sets the folder again after its reset, from its own options.
+const bool kAssetsDirReset = StaticReset::Register([] { gAssetsDir.clear(); });
 
 void ComposeSaves(Scene& scene) {
   scene.CreateObject("SS")->AddComponent<SS>();

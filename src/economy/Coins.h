@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/Label.h"
 
 // The two currencies: the active hero's coins and the player's gems. Every
@@ -20,6 +21,10 @@ class Coins : public Component {
   // Negative amounts spend; neither clamps: sellers check the balance.
   static inline AddDel MoveCoins;
   static inline AddDel MoveGem;
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    MoveCoins = nullptr;
+    MoveGem = nullptr;
+  });
 
   void ClickCoins();
   // Slides the counter away.

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "economy/AdvertService.h"
+#include "engine/StaticReset.h"
 
 // The adverts wrapper the game calls. For now it only hands requests to
 // the platform's service; the reward cool-down comes with the adverts.
@@ -21,4 +22,6 @@ class EdMob {
     return *service_;
   }
   static inline std::shared_ptr<AdvertService> service_;
+  // A service a test put here must not answer the next game's adverts.
+  static inline const bool resetRegistered_ = StaticReset::Register([] { service_ = nullptr; });
 };

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
+#include "engine/StaticReset.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 
@@ -51,6 +52,15 @@ class Inventory : public Component {
   static inline ContainsDel Contains;
   static inline ContainsCoundDel ContainsCound;
   static inline Name NameLang;
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    OpenBool = false;
+    Add = nullptr;
+    Remove = nullptr;
+    RemoveCound = nullptr;
+    Contains = nullptr;
+    ContainsCound = nullptr;
+    NameLang = nullptr;
+  });
 
   void Open();
   void Close();

@@ -2,6 +2,7 @@
 
 #include "economy/PanelLayout.h"
 #include "economy/lvlUpPanel.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KeyBinding.h"
@@ -18,6 +19,8 @@ constexpr float kHeight = 600.0f;
 constexpr float kRowHeight = 52.0f;
 
 std::array<std::string, 4> gUpgradeSprites;
+// In this file: whatever uses the sprites links the reset with them.
+const bool kUpgradeSpritesReset = StaticReset::Register([] { gUpgradeSprites = {}; });
 
 // A rating bar: a slider drawn as a strip with its fill.
 ::Slider* Bar(GameObject& parent, const std::string& name, glm::vec2 offset, glm::vec2 size) {

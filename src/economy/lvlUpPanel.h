@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -19,6 +20,7 @@ class lvlUpPanel : public Component {
  public:
   // The next panel opens as a celebration; set by the experience bar just before it asks.
   static inline bool LvlUp = false;
+  static inline const bool resetRegistered_ = StaticReset::Register([] { LvlUp = false; });
 
   // --- configured by the panel template ---
   Prefab _preferens;  // the settings panel

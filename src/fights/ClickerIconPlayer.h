@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/JsonFields.h"
 #include "engine/Ref.h"
+#include "engine/StaticReset.h"
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -64,6 +65,10 @@ class ClickerIconPlayer : public Component {
   // --- published when created ---
   static inline Ref<::Slider> StaticHP;
   static inline Ref<Image> _fillImg;  // the bar's fill: first child of its second child
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    StaticHP = nullptr;
+    _fillImg = nullptr;
+  });
 
   // The active hero's record. Before the save component has started a first
   // game, Player is still empty: then it is the Tarvik record, as the save

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
@@ -14,6 +15,7 @@ class LvlManager : public Component {
 
   // The live bar (set when created).
   static inline Ref<LvlManager> Static;
+  static inline const bool resetRegistered_ = StaticReset::Register([] { Static = nullptr; });
 
   // The experience a level needs: 100 at level 1, 180 at level 2, 320 from level 3 on.
   static float MaxExp(int lvl);

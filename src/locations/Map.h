@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
+#include "engine/StaticReset.h"
 
 class GameObject;
 
@@ -15,9 +16,13 @@ class Map : public Component {
   Prefab _prefabGoal;
   Ref<GameObject> _closeBttn;
 
-  // The markers, from the first map ever made, for the rest of the process.
+  // The markers, from the first map made since the game started.
   static inline Prefab PrefabFocus;
   static inline Prefab PrefabGoal;
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    PrefabFocus = {};
+    PrefabGoal = {};
+  });
 
   void Awake() override;
   void Start() override;

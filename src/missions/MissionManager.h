@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/StaticReset.h"
 #include "engine/audio/AudioSource.h"
 #include "state/Player.h"
 #include "state/Mission.h"
@@ -44,6 +45,15 @@ class MissionManager : public Component {
   static inline VoidMission Complite;
   static inline IsCompliteDel IsComplite;
   static inline IsCompliteDel Cointains;
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    Add = nullptr;
+    CrntStep = nullptr;
+    SetStep = nullptr;
+    NextStep = nullptr;
+    Complite = nullptr;
+    IsComplite = nullptr;
+    Cointains = nullptr;
+  });
 
   void AddVoid(Mission name);
   bool CrntStepVoid(Mission name, int index) const;

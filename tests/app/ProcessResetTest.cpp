@@ -1,7 +1,25 @@
+#include <functional>
+#include <memory>
+
+#include "app/Scenes.h"
 #include "dialogs/runtime/DialogFixture.h"
+#include "economy/Coins.h"
+#include "economy/EdMob.h"
+#include "economy/Inventory.h"
+#include "economy/LvlUpPrefabs.h"
+#include "economy/lvlUpPanel.h"
 #include "engine/StaticReset.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "fights/Clicker.h"
+#include "fights/ClickerIconPlayer.h"
+#include "fights/LvlManager.h"
+#include "locations/Build.h"
+#include "locations/Map.h"
 #include "locations/Show.h"
+#include "missions/MissionManager.h"
+#include "shell/FadeObject.h"
+#include "shell/LaungeSystem.h"
 #include "state/ST.h"
 
 namespace {
@@ -52,6 +70,135 @@ TEST_F(DialogFixture, OneResetBringsEveryProcessWideValueBack) {
   EXPECT_FALSE(Show::Dialog);
   EXPECT_EQ(Screen::size(), glm::ivec2(1280, 720));
   EXPECT_FALSE(Input::PointerHeld());
+}
+
+// An advert service that only counts the requests it gets.
+class CountingAdverts : public AdvertService {
+ public:
+  void ShowRewarded(Done done) override {
+    ++asked;
+    if (done) done(true);
+  }
+  void ShowInterstitial(Done done) override {
+    ++asked;
+    if (done) done(true);
+  }
+  int asked = 0;
+};
+
+// The values of the locations, missions, economy and fights, each set the
+// way a game sets it (a delegate bound, a flag flipped, a marker kept), and
+// then the one reset.
+class NovelResetTest : public DialogFixture {
+ protected:
+  struct Row {
+    const char* value;
+    std::function<void()> set;
+    std::function<bool()> isDefault;
+  };
+
+  // A component whose creation steps do not run: only its handle matters here.
+  template <typename T>
+  T* Dormant(const char* name) {
+    GameObject* object = scene.CreateObject(name);
+    object->SetActive(false);
+    return object->AddComponent<T>();
+  }
+
+  // The picture of the first upgrade part on a level panel made now (under
+  // an inactive parent: the panel itself would open and read the hero).
+  std::string FirstUpgradeSprite() {
+    GameObject* shelf = scene.CreateObject("shelf");
+    shelf->SetActive(false);
+    GameObject* panel = scene.Instantiate(LvlUpPrefabs::Panel(), shelf);
+    const GameObject* picture = panel;
+    for (const char* step : {"Window", "Stats", "Upgrade1", "Picture"}) picture = picture ? picture->FindChild(step) : nullptr;
+    const Image* image = picture ? picture->GetComponent<Image>() : nullptr;
+    const std::string sprite = image ? image->sprite : "<no picture>";
+    scene.Destroy(shelf);
+    return sprite;
+  }
+
+  std::shared_ptr<CountingAdverts> adverts = std::make_shared<CountingAdverts>();
+};
+
+TEST_F(NovelResetTest, EveryNovelValueGoesBackToWhatANewProcessHolds) {
+  const std::vector<Row> rows{
+      {"Map::PrefabFocus", [] { Map::PrefabFocus = {"Focus", [](GameObject&) {}}; }, [] { return !Map::PrefabFocus.build; }},
+      {"Map::PrefabGoal", [] { Map::PrefabGoal = {"Goal", [](GameObject&) {}}; }, [] { return !Map::PrefabGoal.build; }},
+      {"LocMngr::BuferLoc", [] { LocMngr::BuferLoc = 7; }, [] { return LocMngr::BuferLoc == 0; }},
+      {"LocMngr::FadeJump", [] { LocMngr::FadeJump = [](const std::string&) {}; }, [] { return !LocMngr::FadeJump; }},
+      {"LocMngr::RemoveLoc", [] { LocMngr::RemoveLoc = [] {}; }, [] { return !LocMngr::RemoveLoc; }},
+      {"Interface::AllShow", [] { Interface::AllShow = [] {}; }, [] { return !Interface::AllShow; }},
+      {"Interface::_allGroup", [this] { Interface::_allGroup = Dormant<CanvasGroup>("group"); },
+       [] { return !Interface::_allGroup; }},
+      {"Show::Build", [this] { Show::Build = Dormant<::Build>("build"); }, [] { return !Show::Build; }},
+      {"Show::Mission", [this] { Show::Mission = Dormant<MissionManager>("missions"); }, [] { return !Show::Mission; }},
+      {"MissionManager::Add", [] { MissionManager::Add = [](Mission) {}; }, [] { return !MissionManager::Add; }},
+      {"MissionManager::CrntStep", [] { MissionManager::CrntStep = [](Mission, int) { return true; }; },
+       [] { return !MissionManager::CrntStep; }},
+      {"MissionManager::SetStep", [] { MissionManager::SetStep = [](Mission, int) {}; },
+       [] { return !MissionManager::SetStep; }},
+      {"MissionManager::NextStep", [] { MissionManager::NextStep = [](Mission) {}; },
+       [] { return !MissionManager::NextStep; }},
+      {"MissionManager::Complite", [] { MissionManager::Complite = [](Mission) {}; },
+       [] { return !MissionManager::Complite; }},
+      {"MissionManager::IsComplite", [] { MissionManager::IsComplite = [](Mission) { return true; }; },
+       [] { return !MissionManager::IsComplite; }},
+      {"MissionManager::Cointains", [] { MissionManager::Cointains = [](Mission) { return true; }; },
+       [] { return !MissionManager::Cointains; }},
+      {"Coins::MoveCoins", [] { Coins::MoveCoins = [](int) {}; }, [] { return !Coins::MoveCoins; }},
+      {"Coins::MoveGem", [] { Coins::MoveGem = [](int) {}; }, [] { return !Coins::MoveGem; }},
+      {"Inventory::OpenBool", [] { Inventory::OpenBool = true; }, [] { return !Inventory::OpenBool; }},
+      {"Inventory::Add", [] { Inventory::Add = [](const std::string&) {}; }, [] { return !Inventory::Add; }},
+      {"Inventory::Remove", [] { Inventory::Remove = [](const std::string&) {}; }, [] { return !Inventory::Remove; }},
+      {"Inventory::RemoveCound", [] { Inventory::RemoveCound = [](const std::string&, int) {}; },
+       [] { return !Inventory::RemoveCound; }},
+      {"Inventory::Contains", [] { Inventory::Contains = [](const std::string&) { return true; }; },
+       [] { return !Inventory::Contains; }},
+      {"Inventory::ContainsCound", [] { Inventory::ContainsCound = [](const std::string&, int) { return true; }; },
+       [] { return !Inventory::ContainsCound; }},
+      {"Inventory::NameLang", [] { Inventory::NameLang = [](const std::string& n) { return n; }; },
+       [] { return !Inventory::NameLang; }},
+      {"LaungeSystem::NameLang", [] { LaungeSystem::NameLang = [](const std::string& n) { return n; }; },
+       [] { return !LaungeSystem::NameLang; }},
+      {"lvlUpPanel::LvlUp", [] { lvlUpPanel::LvlUp = true; }, [] { return !lvlUpPanel::LvlUp; }},
+      {"the level panel's upgrade pictures",
+       [] { LvlUpPrefabs::SetUpgradeSprites({"part_hands", "part_sensor", "part_boosters", "part_core"}); },
+       [this] { return FirstUpgradeSprite().empty(); }},
+      // The adverts are seen only through what answers a request.
+      {"EdMob's advert service", [this] { EdMob::SetService(adverts); },
+       [this] {
+         const int before = adverts->asked;
+         bool shown = true;
+         EdMob::ShowAdsFull([&shown](bool s) { shown = s; });
+         return adverts->asked == before && !shown;
+       }},
+      {"Clicker::EnemyName", [] { Clicker::EnemyName = EnemyEnum::Vesk; },
+       [] { return Clicker::EnemyName == EnemyEnum::EnemyPortal; }},
+      {"Clicker::NoJump", [] { Clicker::NoJump = true; }, [] { return !Clicker::NoJump; }},
+      {"Clicker::WinDel", [] { Clicker::WinDel = [] {}; }, [] { return !Clicker::WinDel; }},
+      {"Clicker::LoseDel", [] { Clicker::LoseDel = [] {}; }, [] { return !Clicker::LoseDel; }},
+      {"ClickerIconPlayer::StaticHP", [this] { ClickerIconPlayer::StaticHP = Dormant<::Slider>("hp"); },
+       [] { return !ClickerIconPlayer::StaticHP; }},
+      {"ClickerIconPlayer::_fillImg", [this] { ClickerIconPlayer::_fillImg = Dormant<Image>("fill"); },
+       [] { return !ClickerIconPlayer::_fillImg; }},
+      {"LvlManager::Static", [this] { LvlManager::Static = Dormant<LvlManager>("exp"); },
+       [] { return !LvlManager::Static; }},
+      {"FadeObject::_green", [] { FadeObject::_green = Color{1.0f, 0.0f, 0.0f, 1.0f}; },
+       [] { return FadeObject::_green == FadeObject::kGreen; }},
+      {"Scenes::AssetsDir", [] { Scenes::SetAssetsDir("/elsewhere/assets"); },
+       [] { return Scenes::AssetsDir().empty(); }},
+  };
+
+  for (const Row& row : rows) {
+    row.set();
+    ASSERT_FALSE(row.isDefault()) << row.value << " did not change: the row could not see a missing reset";
+  }
+
+  StaticReset::All();
+
+  for (const Row& row : rows) EXPECT_TRUE(row.isDefault()) << row.value << " survived the reset";
 }
 
 }  // namespace
