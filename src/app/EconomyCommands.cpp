@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/ScriptRunner.h"
 #include "economy/Coins.h"
 #include "economy/Inventory.h"
 #include "economy/RewardsTablo.h"
@@ -51,30 +52,8 @@ bool Whole(const std::string& text, int& value) {
   return true;
 }
 
-// Letters to change to turn one name into the other, for "did you mean".
-std::size_t Distance(const std::string& a, const std::string& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t up = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = up;
-    }
-  }
-  return row[b.size()];
-}
-
 std::string Unknown(const std::string& what, const std::string& wanted, const std::vector<std::string>& names) {
-  std::vector<std::pair<std::size_t, std::string>> ranked;
-  for (const std::string& n : names) ranked.emplace_back(Distance(n, wanted), n);
-  std::sort(ranked.begin(), ranked.end());
-  ranked.erase(std::unique(ranked.begin(), ranked.end()), ranked.end());
-  std::string nearest;
-  for (std::size_t i = 0; i < ranked.size() && i < 5; ++i) nearest += (i ? ", " : "") + ranked[i].second;
-  return "unknown " + what + " \"" + wanted + "\" (nearest: " + (nearest.empty() ? "none" : nearest) + ")";
+  return "unknown " + what + " \"" + wanted + "\" (nearest: " + ScriptRunner::Nearest(names, wanted) + ")";
 }
 
 // The inventory on the display, shown or not.

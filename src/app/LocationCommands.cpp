@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/ScriptRunner.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -24,31 +25,10 @@ namespace LocationCommands {
 
 namespace {
 
-std::size_t Distance(const std::string& a, const std::string& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t up = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = up;
-    }
-  }
-  return row[b.size()];
-}
-
 std::string NearestLocations(const std::string& wanted) {
-  std::vector<std::pair<std::size_t, std::string>> ranked;
-  for (int v = 0; v <= 24; ++v) {
-    const std::string name = LocationLayout::FileStem(static_cast<Location>(v));
-    ranked.emplace_back(Distance(name, wanted), name);
-  }
-  std::sort(ranked.begin(), ranked.end());
-  std::string out;
-  for (std::size_t i = 0; i < 5; ++i) out += (i ? ", " : "") + ranked[i].second;
-  return out;
+  std::vector<std::string> names;
+  for (int v = 0; v <= 24; ++v) names.push_back(LocationLayout::FileStem(static_cast<Location>(v)));
+  return ScriptRunner::Nearest(names, wanted);
 }
 
 std::string Goto(const std::string& rest) {

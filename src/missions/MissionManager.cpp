@@ -1,12 +1,11 @@
 #include "missions/MissionManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/Debug.h"
 #include "engine/JsonFields.h"
+#include "engine/RecordList.h"
 #include "fights/LvlManager.h"
 #include "locations/Show.h"
 #include "fights/ClickerIconPlayer.h"
@@ -245,47 +244,20 @@ void MissionManager::Publish() {
 // --- data ------------------------------------------------------------------------
 
 MissionManager::Catalogue MissionManager::LoadMissions(const std::filesystem::path& file) {
-  Catalogue out;
-  std::ifstream in(file);
-  if (!in) {
-    Debug::LogError("Нет файла миссий " + file.string());
-    return out;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string problem;
-  const std::optional<JsonReader> parsed = json_fields::Parse<JsonReader>(text.str(), problem);
-  if (!parsed) {
-    Debug::LogError(file.string() + ": " + problem);
-    return out;
-  }
-  const JsonReader& root = *parsed;
-  if (!root.is_object() || !root.contains("Missions") || !root.at("Missions").is_array()) {
-    Debug::LogError(file.string() + ": no \"Missions\" list");
-    return out;
-  }
   std::vector<bool> seen(kMissionCount, false);
-  int index = 0;
-  for (const auto& entry : root.at("Missions")) {
-    const std::string where = file.filename().string() + " Missions[" + std::to_string(index++) + "]";
-    auto record = std::make_shared<MissionData>();
-    try {
-      entry.get_to(*record);
-    } catch (const json_fields::FieldError& e) {
-      Debug::LogError(where + ": " + e.what());
-      continue;
-    }
-    const int number = static_cast<int>(record->Name);
-    if (number < 0 || number >= kMissionCount) {
-      Debug::LogError(where + ": no mission " + std::to_string(number));
-      continue;
-    }
-    if (seen[number]) {
-      Debug::LogError(where + ": mission " + std::to_string(number) + " twice; the first stays");
-      continue;
-    }
-    seen[number] = true;
-    out.push_back(std::move(record));
-  }
-  return out;
+  const auto records = ReadRecordList<MissionData>(
+      file, "Missions", "Нет файла миссий", [&seen](const MissionData& record, const std::string& where) {
+        const int number = static_cast<int>(record.Name);
+        if (number < 0 || number >= kMissionCount) {
+          Debug::LogError(where + ": no mission " + std::to_string(number));
+          return false;
+        }
+        if (seen[number]) {
+          Debug::LogError(where + ": mission " + std::to_string(number) + " twice; the first stays");
+          return false;
+        }
+        seen[number] = true;
+        return true;
+      });
+  return Catalogue(records.begin(), records.end());
 }
