@@ -22,24 +22,6 @@ std::array<std::string, 4> gUpgradeSprites;
 // In this file: whatever uses the sprites links the reset with them.
 const bool kUpgradeSpritesReset = StaticReset::Register([] { gUpgradeSprites = {}; });
 
-// A rating bar: a slider drawn as a strip with its fill.
-::Slider* Bar(GameObject& parent, const std::string& name, glm::vec2 offset, glm::vec2 size) {
-  GameObject* bar = Child(parent, name);
-  Pin(*bar, {0.0f, 1.0f}, {0.0f, 1.0f}, offset, size);
-  auto* slider = bar->AddComponent<::Slider>();
-  slider->interactable = false;
-  GameObject* back = Child(*bar, "Background");
-  back->rectTransform().Stretch();
-  AddImage(*back, "ui_bar_bg", false);
-  GameObject* area = Child(*bar, "Fill Area");
-  area->rectTransform().Stretch();
-  GameObject* fill = Child(*area, "Fill");
-  fill->rectTransform().Stretch();
-  AddImage(*fill, "ui_bar_stat", false);
-  slider->fillRect = fill;
-  return slider;
-}
-
 void BuildStats(GameObject& window, lvlUpPanel& panel) {
   GameObject* stats = Child(window, "Stats");
   stats->rectTransform().Stretch();
@@ -62,7 +44,7 @@ void BuildStats(GameObject& window, lvlUpPanel& panel) {
     GameObject* name = Child(*stats, std::string("Name") + row.eng);
     Pin(*name, {0.0f, 1.0f}, {0.0f, 1.0f}, {48.0f, y}, {190.0f, 40.0f});
     AddText(*name, 26.0f, TextAlignment::Left, row.rus, row.eng, row.por);
-    panel.*row.bar = Bar(*stats, std::string("Bar") + row.eng, {248.0f, y - 8.0f}, {250.0f, 24.0f});
+    panel.*row.bar = StripBar(*stats, std::string("Bar") + row.eng, "ui_bar_stat", {248.0f, y - 8.0f}, {250.0f, 24.0f});
     y -= kRowHeight;
   }
   Ref<GameObject> lvlUpPanel::*items[] = {&lvlUpPanel::_item1, &lvlUpPanel::_item2, &lvlUpPanel::_item3,

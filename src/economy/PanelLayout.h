@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLayout.h"
 #include "shell/AdaptiveText.h"
 
@@ -48,6 +49,27 @@ inline Image* AddImage(GameObject& object, const std::string& sprite, bool rayca
   image->sprite = sprite;
   image->raycastTarget = raycast;
   return image;
+}
+
+// A bar drawn as a strip: a slider whose child 1 ("Fill Area") holds the
+// fill as its child 0 (the hero icon's flashes tint that fill), pinned to
+// the parent's top left at `offset`.
+inline ::Slider* StripBar(GameObject& parent, const std::string& name, const std::string& fillSprite,
+                          glm::vec2 offset, glm::vec2 size) {
+  GameObject* bar = Child(parent, name);
+  Pin(*bar, {0.0f, 1.0f}, {0.0f, 1.0f}, offset, size);
+  auto* slider = bar->AddComponent<::Slider>();
+  slider->interactable = false;
+  GameObject* back = Child(*bar, "Background");
+  back->rectTransform().Stretch();
+  AddImage(*back, "ui_bar_bg", false);
+  GameObject* area = Child(*bar, "Fill Area");
+  area->rectTransform().Stretch();
+  GameObject* fill = Child(*area, "Fill");
+  fill->rectTransform().Stretch();
+  AddImage(*fill, fillSprite, false);
+  slider->fillRect = fill;
+  return slider;
 }
 
 inline Label* AddLabel(GameObject& object, float size, TextAlignment alignment, Color color = kInk) {

@@ -16,24 +16,6 @@ constexpr float kPortrait = 128.0f;
 constexpr float kRight = kPortrait + 16.0f;  // where the bars begin
 constexpr float kBarWidth = 196.0f;
 
-// A bar drawn as a strip: child 1's child 0 is the fill (the icon's flashes use it).
-::Slider* Bar(GameObject& parent, const char* name, const char* fill, float top, float height) {
-  GameObject* bar = Child(parent, name);
-  Pin(*bar, {0.0f, 1.0f}, {0.0f, 1.0f}, {kRight, top}, {kBarWidth, height});
-  auto* slider = bar->AddComponent<::Slider>();
-  slider->interactable = false;
-  GameObject* back = Child(*bar, "Background");
-  back->rectTransform().Stretch();
-  AddImage(*back, "ui_bar_bg", false);
-  GameObject* area = Child(*bar, "Fill Area");
-  area->rectTransform().Stretch();
-  GameObject* fillObject = Child(*area, "Fill");
-  fillObject->rectTransform().Stretch();
-  AddImage(*fillObject, fill, false);
-  slider->fillRect = fillObject;
-  return slider;
-}
-
 void BuildPortrait(GameObject& root, ClickerIconPlayer& icon) {
   GameObject* frame = Child(root, "_buttonLvlUp");
   Pin(*frame, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {kPortrait, kPortrait});
@@ -87,7 +69,7 @@ void BuildRepair(GameObject& root, ClickerIconPlayer& icon) {
 }
 
 void BuildExp(GameObject& root) {
-  ::Slider* bar = Bar(root, "Exp", "ui_bar_exp", -94.0f, 30.0f);
+  ::Slider* bar = StripBar(root, "Exp", "ui_bar_exp", {kRight, -94.0f}, {kBarWidth, 30.0f});
   GameObject* text = Child(bar->gameObject(), "Text");
   Inset(*text, 6.0f, 6.0f, 2.0f, 2.0f);
   Label* label = AddLabel(*text, 20.0f, TextAlignment::Center, kWhite);
@@ -105,7 +87,7 @@ void Build(GameObject& parent) {
   auto* icon = root->AddComponent<ClickerIconPlayer>();
   BuildPortrait(*root, *icon);
   BuildNames(*root, *icon);
-  icon->Slider = Bar(*root, "Health", "ui_bar_hp", -44.0f, 34.0f);
+  icon->Slider = StripBar(*root, "Health", "ui_bar_hp", {kRight, -44.0f}, {kBarWidth, 34.0f});
   BuildRepair(*root, *icon);
   BuildExp(*root);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "locations/LocBttn.h"
 #include "locations/LocationScript.h"
+#include "shell/LaungeSystem.h"
 #include "state/SS.h"
 
 namespace {
@@ -63,16 +64,6 @@ bool ReadObject(const JsonReader& j, LocationLayout::Object& out, const std::str
     }
   }
   return true;
-}
-
-const std::string& InLanguage(const std::string& rus, const std::string& eng, const std::string& por) {
-  static const std::string none;
-  switch (SS::sv->Lang) {
-    case lng::rus: return rus;
-    case lng::eng: return eng;
-    case lng::por: return por;
-  }
-  return none;
 }
 
 // Anchors that span the rect inside a parent of `parentSize` pixels: the
@@ -125,7 +116,7 @@ void BuildObject(GameObject& parent, const LocationLayout::Object& data, float p
       if (owner) owner->Click(handler, argument);
     });
   }
-  const std::string& text = InLanguage(data.TextRus, data.TextEng, data.TextPor);
+  const std::string& text = LaungeSystem::InLang(data.TextRus, data.TextEng, data.TextPor);
   if (!text.empty()) AddText(*o, text, data.Rect[3]);
   for (const LocationLayout::Object& child : data.Children) BuildObject(*o, child, data.Rect[2], data.Rect[3], script);
   if (!data.Active) o->SetActive(false);

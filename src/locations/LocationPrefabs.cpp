@@ -17,6 +17,7 @@
 #include "locations/Map.h"
 #include "locations/ScrollJumpLoc.h"
 #include "shell/DestroySelf.h"
+#include "shell/LaungeSystem.h"
 #include "state/SS.h"
 
 namespace LocationPrefabs {
@@ -49,16 +50,6 @@ Label* AddLabel(GameObject& o, float size) {
   return label;
 }
 
-const std::string& NameIn(const MapData::Place& p) {
-  static const std::string none;
-  switch (SS::sv->Lang) {
-    case lng::rus: return p.NameRus;
-    case lng::eng: return p.NameEng;
-    case lng::por: return p.NamePor;
-  }
-  return none;
-}
-
 void BuildPlace(GameObject& picture, const MapData::Place& p) {
   // The name stays readable on unlit places; only the button lights up. It
   // sits below the focus ring (a fifth of the button beyond it), and no
@@ -69,7 +60,7 @@ void BuildPlace(GameObject& picture, const MapData::Place& p) {
   GameObject* name = Child(picture, "Label" + p.Name);
   Span(*name, {p.Rect[0] + p.Rect[2] * 0.5f - width * 0.5f, y, width, kNameH});
   Label* label = AddLabel(*name, 24.0f);
-  label->text = NameIn(p);
+  label->text = LaungeSystem::InLang(p.NameRus, p.NameEng, p.NamePor);
   label->color = {0.12f, 0.10f, 0.22f, 1.0f};
   label->enableWordWrapping = false;
 

@@ -8,19 +8,10 @@
 #include "engine/ui/Label.h"
 #include "locations/LocBttn.h"
 #include "locations/NameLocPanel.h"
+#include "shell/LaungeSystem.h"
 #include "state/SS.h"
 
 namespace {
-
-const std::string& NameIn(const LocBttn::Bttn& b) {
-  static const std::string none;
-  switch (SS::sv->Lang) {
-    case lng::rus: return b.NameRus;
-    case lng::eng: return b.NameEng;
-    case lng::por: return b.NamePor;
-  }
-  return none;
-}
 
 Button* ButtonOf(GameObject& obj) {
   if (Button* own = obj.GetComponent<Button>()) return own;
@@ -46,7 +37,9 @@ Routine ScrollJumpLoc::Fill() {
     ++shown;
     if (entry->childCount() == 0) continue;
     GameObject& face = *entry->GetChild(0);
-    if (Label* label = face.GetComponentInChildren<Label>()) label->text = NameIn(place);
+    if (Label* label = face.GetComponentInChildren<Label>()) {
+      label->text = LaungeSystem::InLang(place.NameRus, place.NameEng, place.NamePor);
+    }
     Button* button = face.GetComponent<Button>();
     if (!button || !source) continue;
     button->onClick = source->onClick;

@@ -227,6 +227,16 @@ std::string Around(const Texts& before, const std::string& middle, const Texts& 
 
 }  // namespace
 
+const std::string& LaungeSystem::InLang(const std::string& rus, const std::string& eng, const std::string& por) {
+  static const std::string none;
+  switch (SS::sv->Lang) {
+    case lng::rus: return rus;
+    case lng::eng: return eng;
+    case lng::por: return por;
+  }
+  return none;
+}
+
 std::string LaungeSystem::Word(const std::string& word) {
   const auto column = Column();
   if (!column) return {};

@@ -15,6 +15,10 @@ class LaungeSystem : public Component {
   // matters); an unknown key gives the empty text.
   static std::string Word(const std::string& word);
 
+  // One of a record's three texts (`NameRus`, `NameEng`, `NamePor` ...) in
+  // the current language; the empty text for a language outside the three.
+  static const std::string& InLang(const std::string& rus, const std::string& eng, const std::string& por);
+
   // The display name of SS::sv->CrntLoc. Start, Zedorarar, BarFight and
   // values outside the enumeration have no name: the empty text.
   static std::string NameLoc();

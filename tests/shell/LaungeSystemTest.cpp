@@ -313,6 +313,15 @@ TEST_F(LaungeSystemTest, NeedCharacterLvlNamesTheClassOfTheLevel) {
   }
 }
 
+// A record's own three texts (item names, place names, layout labels).
+TEST_F(LaungeSystemTest, InLangPicksTheRecordsTextOfTheLanguage) {
+  const std::pair<lng, std::string> cases[] = {{lng::rus, "Рыба"}, {lng::eng, "Fish"}, {lng::por, "Peixe"}};
+  for (const auto& [lang, text] : cases) {
+    Use(lang);
+    EXPECT_EQ(LaungeSystem::InLang("Рыба", "Fish", "Peixe"), text) << "Lang " << static_cast<int>(lang);
+  }
+}
+
 TEST_F(LaungeSystemTest, NoLanguageGivesEmptyTextsEverywhere) {
   const Table words = Parse(kWordTable);
   ASSERT_FALSE(words.rows.empty());
@@ -334,6 +343,7 @@ TEST_F(LaungeSystemTest, NoLanguageGivesEmptyTextsEverywhere) {
     EXPECT_EQ(LaungeSystem::RewardCoins(10), "") << "Lang " << lang;
     EXPECT_EQ(LaungeSystem::RewardItem("Рыба"), "") << "Lang " << lang;
     EXPECT_EQ(LaungeSystem::NeedCharacterLvl(3), "") << "Lang " << lang;
+    EXPECT_EQ(LaungeSystem::InLang("Рыба", "Fish", "Peixe"), "") << "Lang " << lang;
   }
   EXPECT_FALSE(hookAsked) << "an item name was looked up for a message that is not shown";
 }

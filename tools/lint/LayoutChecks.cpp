@@ -53,18 +53,6 @@ const story::LocationRow* RowOf(const LayoutFile& layout) {
   return loc ? &story::Locations()[*loc] : nullptr;
 }
 
-void Rect(const std::string& file, const std::string& where, const Json& o, Report& report) {
-  const Json* rect = List(file, where, o, "Rect", report);
-  if (!rect) return;
-  bool numbers = rect->size() == 4;
-  for (const Json& v : *rect) numbers = numbers && v.is_number();
-  if (!numbers) {
-    report.Add(file, where + ": Rect must be four numbers (x, y, width, height)");
-  } else if ((*rect)[2].get<double>() <= 0 || (*rect)[3].get<double>() <= 0) {
-    report.Add(file, where + ": Rect has no area (width and height must be above 0)");
-  }
-}
-
 void Object(const AssetTree& tree, const LayoutFile& layout, const story::LocationRow* row, const Node& node,
             Report& report) {
   const std::string& file = layout.file;
@@ -77,7 +65,7 @@ void Object(const AssetTree& tree, const LayoutFile& layout, const story::Locati
   if (auto name = Text(file, node.where, o, "Name", report); name && name->empty()) {
     report.Add(file, node.where + ": Name is empty (the script and the tests find objects by name)");
   }
-  Rect(file, node.where, o, report);
+  CheckRect(file, node.where, o, report);
   if (o.contains("Sprite")) {
     if (auto sprite = Text(file, node.where, o, "Sprite", report); sprite && !sprite->empty() &&
                                                                      !tree.HasPicture(*sprite)) {

@@ -36,18 +36,6 @@ std::string PlaceName(const Json& place) {
                                                                                   : std::string();
 }
 
-void Rect(const std::string& file, const std::string& where, const Json& record, Report& report) {
-  const Json* rect = List(file, where, record, "Rect", report);
-  if (!rect) return;
-  bool numbers = rect->size() == 4;
-  for (const Json& v : *rect) numbers = numbers && v.is_number();
-  if (!numbers) {
-    report.Add(file, where + ": Rect must be four numbers (x, y, width, height)");
-  } else if ((*rect)[2].get<double>() <= 0 || (*rect)[3].get<double>() <= 0) {
-    report.Add(file, where + ": Rect has no area (width and height must be above 0)");
-  }
-}
-
 }  // namespace
 
 void CheckMapPlaces(const AssetTree& tree, Report& report) {
@@ -81,7 +69,7 @@ void CheckMapPlaces(const AssetTree& tree, Report& report) {
       report.Add(file, where + ": Sprite " + tool_text::Quoted(*sprite) + " names no picture (no pictures/" +
                            *sprite + ".svg or .png)");
     }
-    Rect(file, where, place, report);
+    CheckRect(file, where, place, report);
     ThreeLanguages(file, where, place, "Name", report);
     if (const Json* locs = List(file, where, place, "_nameLocs", report)) {
       if (locs->empty()) report.Add(file, where + ": _nameLocs is empty (a click travels to its first location)");

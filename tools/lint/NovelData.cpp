@@ -136,6 +136,18 @@ const Json* List(const std::string& file, const std::string& where, const Json& 
   return value;
 }
 
+void CheckRect(const std::string& file, const std::string& where, const Json& record, Report& report) {
+  const Json* rect = List(file, where, record, "Rect", report);
+  if (!rect) return;
+  bool numbers = rect->size() == 4;
+  for (const Json& v : *rect) numbers = numbers && v.is_number();
+  if (!numbers) {
+    report.Add(file, where + ": Rect must be four numbers (x, y, width, height)");
+  } else if ((*rect)[2].get<double>() <= 0 || (*rect)[3].get<double>() <= 0) {
+    report.Add(file, where + ": Rect has no area (width and height must be above 0)");
+  }
+}
+
 void ThreeLanguages(const std::string& file, const std::string& where, const Json& record, std::string_view stem,
                     Report& report, bool optional) {
   static constexpr std::string_view kLanguages[] = {"Rus", "Eng", "Por"};

@@ -53,6 +53,9 @@ std::optional<bool> Flag(const std::string& file, const std::string& where, cons
 const Json* List(const std::string& file, const std::string& where, const Json& record, std::string_view key,
                  Report& report);
 
+// `Rect` of a record: four numbers (x, y, width, height) with an area.
+void CheckRect(const std::string& file, const std::string& where, const Json& record, Report& report);
+
 // A text a player reads, in all three languages: `stem` + "Rus", "Eng", "Por",
 // each present and not blank. `optional`: all three may be missing together.
 void ThreeLanguages(const std::string& file, const std::string& where, const Json& record, std::string_view stem,
