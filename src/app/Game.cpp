@@ -2,10 +2,12 @@
 
 #include "app/EconomyCommands.h"
 #include "app/LocationCommands.h"
+#include "app/RunnerSnapshots.h"
 #include "app/Scenes.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/StaticReset.h"
 #include "engine/ui/Input.h"
@@ -39,6 +41,7 @@ Game::Game(const Options& options) {
   // First: the steps below set process-wide values of their own (the
   // window size) that a reset must not undo.
   if (options.freshProcess) StaticReset::All();
+  Random::Seed(options.seed);
   storage_ = std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::ResolveDataDir("") : options.dataDir);
   logFile_ = std::make_unique<LogFile>(storage_->DataDir() / "log.txt");
   Debug::SetSink([file = logFile_.get()](std::string_view line) { file->Write(line); });
@@ -141,5 +144,6 @@ Json Game::Snapshot() const {
   snap["dialogs"] = DialogAutomation::Snapshot(&scene());
   LocationCommands::AddSnapshot(snap, scene());
   EconomyCommands::AddSnapshot(snap, scene());
+  RunnerSnapshots::WriteAll(snap, scene());
   return snap;
 }

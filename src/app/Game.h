@@ -28,6 +28,7 @@ class Game {
     std::filesystem::path assetsDir;
     std::string locale;  // empty: from the environment
     bool offline = false;
+    std::uint64_t seed = 1;  // of every random choice; the window passes the clock
     // Tests run many games in one process: start them from the records a
     // fresh process would have.
     bool freshProcess = false;

@@ -6,6 +6,8 @@
 #include "engine/StaticReset.h"
 #include "locations/ComposeLocations.h"
 #include "economy/ComposeEconomy.h"
+#include "engine/audio/AudioSource.h"
+#include "shell/MainAudio.h"
 #include "state/SS.h"
 #include "state/ST.h"
 
@@ -19,6 +21,21 @@ const bool kAssetsDirReset = StaticReset::Register([] { gAssetsDir.clear(); });
 void ComposeSaves(Scene& scene) {
   scene.CreateObject("SS")->AddComponent<SS>();
   scene.CreateObject("ST")->AddComponent<ST>();
+}
+
+// The novel's music: Tarvik's and Voviz's playlists and the three single
+// pieces, all on one music-group source.
+void ComposeMusic(Scene& scene) {
+  GameObject* object = scene.CreateObject("MainAudio");
+  auto* source = object->AddComponent<AudioSource>();
+  source->group = AudioMixer::Group::Music;
+  auto* music = object->AddComponent<MainAudio>();
+  music->AudioSource = source;
+  music->_audioClipsTarvik = {"music_tarvik_1", "music_tarvik_2", "music_tarvik_3"};
+  music->_audioClipsVoviz = {"music_voviz_1", "music_voviz_2", "music_voviz_3"};
+  music->_startAudio = "music_start";
+  music->_battleAudio = "music_battle";
+  music->_sliderAudio = "music_slider";
 }
 
 // The location, the display over it and the panels over both, as one build:
@@ -38,6 +55,7 @@ const std::filesystem::path& AssetsDir() { return gAssetsDir; }
 
 void ComposeNovella(Scene& scene) {
   ComposeSaves(scene);
+  ComposeMusic(scene);
   ComposeDialogs(scene, AssetsDir());
   ComposeScreen(scene);
 }

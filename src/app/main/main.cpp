@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <malloc.h>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/Game.h"
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Velgrad: an illustrated story adventure"};
   bool headless = false;
   bool offline = false;
+  std::optional<std::uint64_t> seed;
   std::string dataDir, assetsDir, script, previewDialog;
   const std::string defaultSize = std::to_string(Screen::kLandscape.x) + "x" + std::to_string(Screen::kLandscape.y);
   std::string windowSize = defaultSize;
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
   app.add_option("--assets", assetsDir, "the data and pictures to load")->check(CLI::ExistingDirectory);
   app.add_option("--window", windowSize, "size of the headless window, WxH (default " + defaultSize + ")");
   app.add_flag("--offline", offline, "behave as if the internet could not be reached");
+  app.add_option("--seed", seed, "seed of every random choice (default: 1 with --headless, the clock in the window)");
   app.add_option("--dialog", previewDialog, "open the window with this dialog playing (to preview one)");
   try {
     app.parse(argc, argv);
@@ -135,6 +139,11 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir;
   options.assetsDir = ResolveAssetsDir(assetsDir);
   options.offline = offline;
+  // A script replays the same game; a player gets a new one each time.
+  options.seed = seed ? *seed
+                      : (headless ? 1u
+                                  : static_cast<std::uint64_t>(
+                                        std::chrono::system_clock::now().time_since_epoch().count()));
   if (!ParseSize(windowSize, options.windowSize)) {
     std::cerr << "velgrad: --window takes WIDTHxHEIGHT, e.g. " << defaultSize << "\n";
     return ScriptRunner::kScriptError;
