@@ -635,6 +635,8 @@ def pirate_ghost(s):
 
 def portrait_parts(name):
     text = open(OUT + name, encoding="utf-8").read()
+    # the portrait's ids get a prefix of their own, so they never meet the ids drawn here
+    text = text.replace('id="', 'id="p_').replace("url(#", "url(#p_").replace('xlink:href="#', 'xlink:href="#p_')
     defs = text[text.index("<defs>") + 6:text.index("</defs>")]
     body = text[text.index("</defs>") + 7:text.rindex("</svg>")]
     return defs, body
