@@ -103,6 +103,9 @@ def torso(s, col, top=395, w=150, bottom=772):
            "C %s 580 %s 650 %s %s Z" % (
                256 - w + 10, bottom, 256 - w + 10, 256 - w, 256 - w, 256 - w, 256 - w + 40, top + 10, top, top,
                256 + w - 40, top + 10, 256 + w, 256 + w, 256 + w, 256 + w - 10, 256 + w - 10, bottom), col)
+    s.path("M %s %s C %s 580 %s 650 %s %s L %s %s C %s 640 %s 560 %s 470 Z" % (
+        256 + w - 30, top + 30, 256 + w, 256 + w - 10, 256 + w - 10, bottom, 256 + w - 50, bottom, 256 + w - 46,
+        256 + w - 36, 256 + w - 40), INK, line=False, op=0.12, grad=False)
 
 
 def neck(s, skin):
@@ -115,6 +118,17 @@ def mouth_snarl(s, y=58, w=22):
         -w, y, y - 8, w, y, w * 0.6, y + 14, y + 16, -w * 0.6, y + 14, -w, y), "#6b2237", grad=False)
     s.path("M %s %s Q 0 %s %s %s L %s %s Q 0 %s %s %s Z" % (
         -w + 4, y - 1, y - 7, w - 4, y - 1, w - 6, y + 4, y + 1, -w + 6, y + 4), "white", line=False, grad=False)
+
+
+def head_at_face(s, head):
+    """The head at the portrait's face point and scale (the cast's heads are drawn 1.15 times larger than
+    their own units), its outline kept at 4 px on the canvas."""
+    k = 1.12
+    s.begin("translate(%s %s) scale(%s)" % (FACE[0], FACE[1], k))
+    s.stroke = 4 / k
+    head(s)
+    s.stroke = 4
+    s.end()
 
 
 # --- the portal's guardian ------------------------------------------------------
@@ -174,9 +188,7 @@ def portal(s):
         s.poly([(x0 + side * 60, 420), (x0 + side * 100, 372), (x0 + side * 92, 438)], "violet")
     # a collar of rubble under the head
     s.path("M 180 400 L 256 380 L 332 400 L 312 440 L 200 440 Z", deep)
-    s.begin("translate(%s %s)" % FACE)
-    portal_head(s)
-    s.end()
+    head_at_face(s, portal_head)
     for x, y, r in ((120, 300, 5), (410, 260, 4), (380, 200, 3), (140, 210, 3)):
         s.circle(x, y, r, "cyan", line=False, grad=False)
 
@@ -241,9 +253,7 @@ def flower(s):
         for k in range(3):
             x = 256 + side * (150 + k * 24)
             s.cord("M %s 200 Q %s 170 %s 150" % (x, x + side * 10, x + side * 24), s.shade("forest"), 8)
-    s.begin("translate(%s %s)" % FACE)
-    flower_head(s)
-    s.end()
+    head_at_face(s, flower_head)
     for x, y in ((130, 420), (380, 400), (400, 560)):
         s.circle(x, y, 5, "rose", line=False, op=0.8, grad=False)
 
@@ -278,7 +288,7 @@ def sourface_head(s):
 def sourface(s):
     skin = "#d9b56c"
     aura(s, "amber")
-    torso(s, "olive", w=168)
+    torso(s, "forest", w=168)
     s.path("M 206 400 L 256 470 L 306 400 L 320 772 L 192 772 Z", skin)
     s.path("M 226 520 Q 256 540 286 520 M 216 600 Q 256 626 296 600", None, line=sink(skin, 0.3), width=4)
     s.path("M 120 700 L 392 700 L 392 740 L 120 740 Z", "leather")
@@ -287,9 +297,7 @@ def sourface(s):
     for side, flip in ((-1, False), (1, True)):
         arm(s, "M %s 450 Q %s 560 %s 560" % (256 + side * 140, 256 + side * 168, 256 + side * 70), skin, 60)
         fist(s, 256 + side * 60, 540, skin, wrap="cream", k=1.1, flip=flip)
-    s.begin("translate(%s %s)" % FACE)
-    sourface_head(s)
-    s.end()
+    head_at_face(s, sourface_head)
 
 
 def bramson_head(s):
@@ -325,9 +333,7 @@ def bramson(s):
     for side, flip in ((-1, False), (1, True)):
         arm(s, "M %s 450 Q %s 600 %s 600" % (256 + side * 150, 256 + side * 190, 256 + side * 86), c(skin), 70)
         fist(s, 256 + side * 78, 580, c(skin), wrap="white", k=1.25, flip=flip)
-    s.begin("translate(%s %s)" % FACE)
-    bramson_head(s)
-    s.end()
+    head_at_face(s, bramson_head)
 
 
 def galvor_head(s):
@@ -362,17 +368,15 @@ def galvor(s):
     neck(s, c(skin))
     for side, flip in ((-1, False), (1, True)):
         # upper arm and forearm as two strokes: one thick stroke folding back on itself draws spikes
-        arm(s, "M %s 440 L %s 560" % (256 + side * 128, 256 + side * 170), c(skin), 54)
-        arm(s, "M %s 560 L %s 420" % (256 + side * 170, 256 + side * 118), c(skin), 50)
+        arm(s, "M %s 440 L %s 570" % (256 + side * 128, 256 + side * 176), c(skin), 64)
+        arm(s, "M %s 570 L %s 440" % (256 + side * 176, 256 + side * 122), c(skin), 58)
         s.stroke_path("M %s 470 Q %s 500 %s 530" % (256 + side * 140, 256 + side * 156, 256 + side * 160),
                       "navy", 6)
-        fist(s, 256 + side * 116, 410, c(skin), k=1.05, flip=flip)
-        s.rect(256 + side * 116 - 36, 376, 72, 16, "steel", rx=6)
+        fist(s, 256 + side * 120, 420, c(skin), k=1.25, flip=flip)
+        s.rect(256 + side * 120 - 44, 378, 88, 20, "steel", rx=8)
         for i in range(3):
-            s.circle(256 + side * 116 - 22 + 22 * i, 384, 5, "silver", line=False, grad=False)
-    s.begin("translate(%s %s)" % FACE)
-    galvor_head(s)
-    s.end()
+            s.circle(256 + side * 120 - 26 + 26 * i, 388, 6, "silver", line=False, grad=False)
+    head_at_face(s, galvor_head)
 
 
 def lorbin_head(s):
@@ -420,9 +424,7 @@ def lorbin(s):
         s.rect(-40, 40, 80, 30, "white", rx=10)
         s.path("M -26 -30 Q -6 -44 16 -34", None, line="white", width=5)
         s.end()
-    s.begin("translate(%s %s)" % FACE)
-    lorbin_head(s)
-    s.end()
+    head_at_face(s, lorbin_head)
 
 
 # --- Zarvox, the monster behind the locked door ------------------------------------------
@@ -490,9 +492,7 @@ def zarvox(s):
             x = -36 + i * 24
             s.poly([(x - 8, 36), (x, 62), (x + 8, 36)], "cream")
         s.end()
-    s.begin("translate(%s %s)" % FACE)
-    zarvox_head(s)
-    s.end()
+    head_at_face(s, zarvox_head)
 
 
 # --- the spider queen ------------------------------------------------------------------
@@ -559,9 +559,7 @@ def spider(s):
         s.cord("M %s 420 Q %s 380 %s 300" % (256 + side * 80, 256 + side * 160, 256 + side * 120), s.shade("raven"),
                22)
         s.poly([(256 + side * 120, 300), (256 + side * 100, 230), (256 + side * 136, 296)], "cream")
-    s.begin("translate(%s %s)" % FACE)
-    spider_head(s)
-    s.end()
+    head_at_face(s, spider_head)
 
 
 # --- the pirate's ghost -----------------------------------------------------------------
@@ -624,9 +622,7 @@ def pirate_ghost(s):
     s.circle(420, 340, 20, GHOST)
     s.cord("M 140 440 Q 80 520 120 560", s.vgrad(("#4fb3a0", 0.95), ("#2f7d8a", 0.9)), 40)
     s.circle(124, 566, 20, GHOST)
-    s.begin("translate(%s %s)" % FACE)
-    pirate_ghost_head(s)
-    s.end()
+    head_at_face(s, pirate_ghost_head)
     for x, y, r in ((100, 300, 6), (420, 560, 5), (170, 720, 4), (350, 740, 5)):
         s.circle(x, y, r, "mint", line=False, op=0.6, grad=False)
 
@@ -677,7 +673,9 @@ PORTRAIT_HEADS = {"vesk": "char_vesk.svg", "mantis": "char_bogomol.svg"}
 HEADS = {"portal": portal_head, "flower": flower_head, "sourface": sourface_head, "bramson": bramson_head,
          "galvor": galvor_head, "lorbin": lorbin_head, "zarvox": zarvox_head, "spider": spider_head,
          "pirate_ghost": pirate_ghost_head}
-SHOULDERS = {"portal": "#4a3f78", "flower": "grass", "sourface": "olive", "bramson": "navy", "galvor": "teal",
+# heads with horns or crests sit a little smaller and lower, so they stay inside the frame
+ICON_FIT = {"zarvox": (0.5, 150), "galvor": (0.52, 150), "vesk": (0.54, 142), "mantis": (0.5, 146)}
+SHOULDERS = {"portal": "#4a3f78", "flower": "grass", "sourface": "forest", "bramson": "navy", "galvor": "teal",
              "lorbin": "wine", "zarvox": "leather", "spider": "plum", "pirate_ghost": "#4fb3a0", "vesk": "coal",
              "mantis": "grass"}
 
@@ -718,17 +716,17 @@ def icon(slug):
             % what.split(":")[0])
     frame_back(s, c(col))
     shoulders(s, SHOULDERS[slug])
-    k = 0.56
+    k, y = ICON_FIT.get(slug, (0.56, 140))
     if slug in PORTRAIT_HEADS:
-        defs, y, extra, inner = head_from_portrait(PORTRAIT_HEADS[slug])
+        defs, _, extra, inner = head_from_portrait(PORTRAIT_HEADS[slug])
         s.defs["portrait"] = defs
         # the portrait's lines were drawn for its own scale: widen them to keep 4 px here
         inner = re.sub(r'stroke-width="([\d.]+)"', lambda m: 'stroke-width="%s"' % fmt2(float(m.group(1)) * 0.8 / k),
                        inner)
-        s.raw('<g transform="translate(128 140) scale(%s)"><g transform="translate(0 0)%s">%s</g></g>'
-              % (fmt2(k), extra, inner))
+        s.raw('<g transform="translate(128 %s) scale(%s)"><g transform="translate(0 0)%s">%s</g></g>'
+              % (y, fmt2(k), extra, inner))
     else:
-        s.begin("translate(128 140) scale(%s)" % fmt2(k))
+        s.begin("translate(128 %s) scale(%s)" % (y, fmt2(k)))
         s.stroke = 4 * 0.8 / k
         HEADS[slug](s)
         s.stroke = 4
