@@ -66,6 +66,13 @@ def gem(s, x, y, k=1.0):
     s.end()
 
 
+def open_lid(s, col):
+    """The chest's lid thrown back behind the heap."""
+    s.path("M 44 134 L 58 58 Q 128 34 198 58 L 212 134 Z", col)
+    s.path("M 52 96 Q 128 74 204 96 L 206 110 Q 128 88 50 110 Z", "gold")
+    s.path("M 66 66 Q 128 46 190 66", None, line="white", width=4)
+
+
 def sparkle(s, x, y, r, col="white"):
     s.poly(star_path(x, y, r, r * 0.35, 4), col, line=False, grad=False)
 
@@ -98,6 +105,7 @@ def shop_coins_2(s):
 def shop_coins_3(s):
     s.glow(128, 130, 128, "amber", 0.6)
     s.shadow(128, 224, 116, 18)
+    open_lid(s, "leather")
     s.rect(36, 130, 184, 92, "leather", rx=10)
     s.rect(36, 160, 184, 14, "gold", rx=4)
     for x in (60, 128, 196):
@@ -139,6 +147,7 @@ def shop_gems_2(s):
 def shop_gems_3(s):
     s.glow(128, 130, 128, "violet", 0.65)
     s.shadow(128, 226, 116, 18)
+    open_lid(s, "plum")
     s.rect(36, 134, 184, 90, "plum", rx=10)
     s.rect(36, 164, 184, 14, "gold", rx=4)
     for x, y, k in ((62, 128, 0.6), (194, 128, 0.6), (100, 120, 0.66), (156, 120, 0.66), (128, 76, 0.86),
