@@ -330,9 +330,12 @@ def bramson(s):
     s.rect(222, 684, 68, 68, "gold", rx=10)
     s.rect(238, 700, 36, 36, "leather", rx=6)
     neck(s, c(skin))
-    for side, flip in ((-1, False), (1, True)):
-        arm(s, "M %s 450 Q %s 600 %s 600" % (256 + side * 150, 256 + side * 190, 256 + side * 86), c(skin), 70)
-        fist(s, 256 + side * 78, 580, c(skin), wrap="white", k=1.25, flip=flip)
+    # the left fist low in front, the right drawn back by the cheek, ready to swing
+    arm(s, "M 106 450 Q 66 600 170 600", c(skin), 70)
+    fist(s, 178, 580, c(skin), wrap="white", k=1.25)
+    arm(s, "M 406 450 L 440 570", c(skin), 70)
+    arm(s, "M 440 570 L 372 486", c(skin), 64)
+    fist(s, 366, 474, c(skin), wrap="white", k=1.25, flip=True)
     head_at_face(s, bramson_head)
 
 
@@ -610,6 +613,13 @@ def pirate_ghost(s):
            "Q 250 700 210 690 Q 160 690 140 640 Q 100 560 120 420 Z", None, line=True)
     for y in (460, 520):
         s.circle(232, y, 8, "gold")
+        s.circle(280, y, 8, "gold")
+    # a captain's epaulettes, still gold after a hundred years
+    for side in (-1, 1):
+        x = 256 + side * 104
+        for i in range(5):
+            s.line(x - 24 + i * 12, 424, x - 26 + i * 13, 448, "gold", 5)
+        s.ellipse(x, 420, 34, 14, "gold")
     s.cord("M 140 600 Q 256 640 372 600", s.shade("wine"), 18)
     # the cutlass raised in the right hand, a lantern-less left hand open
     s.cord("M 372 440 Q 440 480 420 330", s.vgrad(("#4fb3a0", 0.95), ("#2f7d8a", 0.9)), 40)
