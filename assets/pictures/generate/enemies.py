@@ -289,14 +289,21 @@ def sourface(s):
     skin = "#d9b56c"
     aura(s, "amber")
     torso(s, "forest", w=168)
-    s.path("M 206 400 L 256 470 L 306 400 L 320 772 L 192 772 Z", skin)
-    s.path("M 226 520 Q 256 540 286 520 M 216 600 Q 256 626 296 600", None, line=sink(skin, 0.3), width=4)
+    s.path("M 206 400 L 256 470 L 306 400 L 320 772 L 192 772 Z", "paper")
+    s.path("M 226 520 Q 256 540 286 520", None, line=sink("paper", 0.3), width=4)
     s.path("M 120 700 L 392 700 L 392 740 L 120 740 Z", "leather")
     s.rect(236, 696, 40, 48, "gold", rx=6)
     neck(s, skin)
-    for side, flip in ((-1, False), (1, True)):
-        arm(s, "M %s 450 Q %s 560 %s 560" % (256 + side * 140, 256 + side * 168, 256 + side * 70), skin, 60)
-        fist(s, 256 + side * 60, 540, skin, wrap="cream", k=1.1, flip=flip)
+    # arms folded across the chest: he is not impressed by anyone
+    arm(s, "M 118 450 L 128 600", skin, 64)
+    arm(s, "M 394 450 L 384 600", skin, 64)
+    s.ellipse(392, 560, 26, 30, skin)
+    s.rect(362, 540, 30, 40, "cream", rx=8)
+    arm(s, "M 130 604 L 350 560", skin, 60)
+    s.ellipse(120, 572, 26, 30, skin)
+    s.rect(120, 556, 30, 40, "cream", rx=8)
+    arm(s, "M 382 612 L 162 572", skin, 60)
+    s.stroke_path("M 190 590 Q 250 600 330 596", sink(skin, 0.3), 4)
     head_at_face(s, sourface_head)
 
 
