@@ -390,7 +390,7 @@ def galvor(s):
 
 
 def lorbin_head(s):
-    skin = "porcelain"
+    skin = "tan"
     ears(s, c(skin))
     head_shape(s, skin, w=74, top=-124, chin=92)
     s.path("M -80 -10 C -92 -110 -44 -150 0 -150 C 44 -150 92 -110 80 -10 Q 74 -70 40 -84 Q 0 -70 -30 -92 "
@@ -410,12 +410,16 @@ def lorbin_head(s):
 @enemy("lorbin", "Lorbin, the bar's champion: golden hair and a crimson headband, a crimson cape over bare "
                  "shoulders, the gold champion's belt and crimson gloves", "gold")
 def lorbin(s):
-    skin = "porcelain"
+    skin = "tan"
     aura(s, "gold")
     s.path("M 60 772 Q 70 520 130 420 L 382 420 Q 442 520 452 772 Z", "wine")
     torso(s, c(skin), w=156)
     s.stroke_path("M 200 480 Q 226 500 252 484 M 260 484 Q 286 500 312 480 M 256 520 L 256 640", sink(c(skin), 0.3),
                   4)
+    for side in (-1, 1):
+        s.path("M %s 470 Q %s 520 %s 520 Q %s 500 %s 470 Z" % (256 + side * 8, 256 + side * 40, 256 + side * 90,
+                                                             256 + side * 110, 256 + side * 100), INK, line=False,
+               op=0.1, grad=False)
     for y in (560, 610):
         s.stroke_path("M 226 %s Q 256 %s 286 %s" % (y, y + 8, y), sink(c(skin), 0.25), 4)
     s.path("M 110 430 Q 180 380 230 400 L 200 470 Q 150 450 110 430 Z", "crimson")
