@@ -131,6 +131,20 @@ void BuildClose(GameObject& window, FightDialog& dialog) {
   dialog._close = close;
 }
 
+// Escape presses the topmost Close button: without one of the duel's own,
+// mid-duel it would close the hero sheet under the duel. Sparring may be
+// left at any time, so Escape leaves it.
+void BuildEscape(GameObject& window, FightDialog& dialog) {
+  GameObject* leave = Child(window, "Leave");
+  Pin(*leave, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  auto* button = leave->AddComponent<Button>();
+  leave->AddComponent<KeyBinding>()->role = KeyBinding::Role::Close;
+  Ref<FightDialog> self = &dialog;
+  button->onClick->Add([self] {
+    if (self) self->Close();
+  });
+}
+
 }  // namespace
 
 Prefab SegmentPicture() {
@@ -170,6 +184,7 @@ Prefab Panel(std::shared_ptr<const DuelData> data) {
             dialog->_rouletteContent = roulette;
             BuildPointer(*window, *roulette);
             BuildMessage(*window, *dialog);
+            BuildEscape(*window, *dialog);
             BuildClose(*window, *dialog);
           }};
 }

@@ -15,6 +15,7 @@
 //       FocusLine      a gold pointer behind the pointer, lit while a blow is told
 //       Pointer        duel_pointer over the wheel's top
 //       BttnDialog     ui_button with the message line
+//       Leave          no picture: Escape's button (KeyBinding Close) for leaving early
 //       Close          ui_button (KeyBinding Close), shown when the duel is over
 namespace DuelPrefabs {
 

@@ -203,6 +203,17 @@ TEST_F(Duel, APlayedDuelLeavesTheSaveRecordAsItWas) {
   EXPECT_EQ(ReadJson("Save.json"), before);
 }
 
+TEST_F(Duel, EscapeLeavesTheDuelAndKeepsTheSheetUnderIt) {
+  StartStory();
+  Show::Build->LvlUp();
+  Seconds(0.6f);
+  Tap("Duel");
+  Seconds(0.6f);
+  Script("key escape\nwait 0.6\n");
+  EXPECT_EQ(game->scene().FindObjectOfType<FightDialog>(), nullptr);
+  EXPECT_NE(game->scene().FindObjectOfType<lvlUpPanel>(), nullptr);
+}
+
 TEST_F(Duel, AnUnknownOpponentIsLoggedAndOpensNothing) {
   StartStory();
   EXPECT_EQ(Run("duel Nobody\n"), ScriptRunner::kScriptError);
