@@ -22,6 +22,21 @@ std::array<std::string, 4> gUpgradeSprites;
 // In this file: whatever uses the sprites links the reset with them.
 const bool kUpgradeSpritesReset = StaticReset::Register([] { gUpgradeSprites = {}; });
 
+// On the sheet only: a celebration is no time for sparring.
+void BuildDuel(GameObject& stats, lvlUpPanel& panel) {
+  GameObject* duel = Child(stats, "Duel");
+  Pin(*duel, {1.0f, 0.0f}, {1.0f, 0.0f}, {-56.0f, 28.0f}, {190.0f, 72.0f});
+  AddImage(*duel, "ui_button");
+  auto* button = duel->AddComponent<Button>();
+  Ref<lvlUpPanel> self = &panel;
+  button->onClick->Add([self] {
+    if (self) self->DuelOpen();
+  });
+  GameObject* text = Child(*duel, "Text");
+  Inset(*text, 16.0f, 16.0f, 8.0f, 8.0f);
+  AddText(*text, 30.0f, TextAlignment::Center, "Дуэль", "Duel", "Duelo", kWhite)->bold = true;
+}
+
 void BuildStats(GameObject& window, lvlUpPanel& panel) {
   GameObject* stats = Child(window, "Stats");
   stats->rectTransform().Stretch();
@@ -61,6 +76,7 @@ void BuildStats(GameObject& window, lvlUpPanel& panel) {
     item->SetActive(false);
     panel.*items[i] = item;
   }
+  BuildDuel(*stats, panel);
 }
 
 void BuildBadge(GameObject& window, lvlUpPanel& panel) {

@@ -5,6 +5,9 @@
 #include "economy/Inventory.h"
 #include "engine/Scene.h"
 #include "engine/ui/UiTweens.h"
+#include "fights/FightDialog.h"
+#include "locations/Build.h"
+#include "locations/Show.h"
 #include "shell/LaungeSystem.h"
 #include "state/SS.h"
 
@@ -119,4 +122,8 @@ void lvlUpPanel::ClickContinum() {
 
 void lvlUpPanel::PreferensOpen() {
   if (_preferens.build) scene().Instantiate(_preferens, &gameObject());
+}
+
+void lvlUpPanel::DuelOpen() {
+  if (Show::Build) Show::Build->Duel(FightDialog::SparringEnemy());
 }

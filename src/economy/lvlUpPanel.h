@@ -35,6 +35,8 @@ class lvlUpPanel : public Component {
 
   void ClickContinum();
   void PreferensOpen();
+  // A sparring duel from the hero's sheet.
+  void DuelOpen();
   // Lifts the locks of every class up to `level`.
   void Baze(int level);
 

@@ -12,6 +12,7 @@
 
 #include "economy/Inventory.h"
 #include "economy/RewardsTablo.h"
+#include "fights/FightDialog.h"
 
 namespace {
 
@@ -56,6 +57,11 @@ void Build::Reward(const std::string& reward, DelegateVoid delegateVoid) {
 }
 
 void Build::LvlUp() { Create(_lvlUpPanel); }
+
+void Build::Duel(const std::string& enemyName) {
+  FightDialog::EnemyName = enemyName;
+  Create(_fightDialog);
+}
 
 void Build::clicker(Clicker::EnemyEnum enemy) {
   Clicker::EnemyName = enemy;

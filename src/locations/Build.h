@@ -20,6 +20,7 @@ class Build : public Component {
   // --- configured by the scene composition ---
   Ref<GameObject> _nofify;  // the mission badge of the display
   Prefab _cliker, _map, _missionPanel, _shop, _sliderGame, _rewardTablo, _lvlUpPanel;
+  Prefab _fightDialog;  // the roulette duel
 
   void Awake() override;
 
@@ -29,6 +30,8 @@ class Build : public Component {
   void SliderGame(const std::string& nameItem, int complexity);
   void Reward(const std::string& reward, DelegateVoid delegateVoid);
   void LvlUp();
+  // A sparring duel against the opponent of that name.
+  void Duel(const std::string& enemyName);
   void clicker(Clicker::EnemyEnum enemy);
   void clicker(Clicker::EnemyEnum enemy, DelegateVoid win);
   void clicker(Clicker::EnemyEnum enemy, DelegateVoid win, DelegateVoid lose);

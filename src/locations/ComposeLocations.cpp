@@ -19,6 +19,7 @@
 #include "economy/LvlUpPrefabs.h"
 #include "economy/RewardsPrefabs.h"
 #include "missions/MissionPrefabs.h"
+#include "fights/DuelPrefabs.h"
 
 namespace ComposeLocations {
 
@@ -148,6 +149,8 @@ void PanelsAndLocations(Scene& scene, const std::filesystem::path& assetsDir, Ga
   build->_rewardTablo = RewardsPrefabs::Tablo();
   build->_missionPanel = MissionPrefabs::Panel();
   build->_lvlUpPanel = LvlUpPrefabs::Panel();
+  build->_fightDialog =
+      DuelPrefabs::Panel(std::make_shared<const DuelData>(DuelData::Read(assetsDir / "data" / "duels.json")));
 
   GameObject* camera = scene.CreateObject("Main Camera");
   GameObject* locations = scene.CreateObject("LocMngr");

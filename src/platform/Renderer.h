@@ -35,6 +35,9 @@ struct SpriteDraw {
   int fillOrigin = 0;
   float fillAmount = 1.0f;
   bool fillClockwise = true;
+  // Degrees clockwise on screen about the rect's centre (a spinning wheel);
+  // filled pictures are drawn unturned.
+  float angle = 0.0f;
 };
 
 // One line of text in one style, its top-left corner at (x, y).

@@ -305,3 +305,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+constexpr const char* kDuels = "data/duels.json";
+
+// The duel's opponents and wheel: what the hero sheet's button can open.
+INSTANTIATE_TEST_SUITE_P(
+    DuelFaults, LintFault,
+    ::testing::Values(Fault{"DuelWheelWithoutEightSlices", "duels_spoilt.json", kDuels,
+                            "data/duels.json: Segments has 7 slices; the wheel has 8"},
+                      Fault{"DuelOpponentTheButtonCanPickIsMissing", "duels_spoilt.json", kDuels,
+                            "data/duels.json: no opponent named \"Паучиха\" (the hero sheet's duel button can pick "
+                            "it)"},
+                      Fault{"DuelOpponentWithoutHealth", "duels_spoilt.json", kDuels,
+                            "data/duels.json: Enemes[0]: HP 0 must be above 0"}));

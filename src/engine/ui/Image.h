@@ -17,6 +17,7 @@ class Image : public Graphic {
   float fillAmount = 1.0f;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  float angle = 0.0f;  // degrees clockwise on screen about the centre (simple pictures only)
 
   // Sizes the rect to the sprite's own size (needs the renderer's look-up).
   void SetNativeSize(Renderer& renderer);

@@ -464,15 +464,40 @@ bool SdlRenderer::BlendDirect(SDL_Surface* pixels, bool opaque, IntRect dst, con
   return true;
 }
 
+namespace {
+
+bool Turns(const SpriteDraw& draw) { return !draw.filled && draw.angle != 0.0f; }
+
+// The pixels a turned picture can touch: the circle through its corners.
+PixelBox Turned(const SDL_Rect& r, const SpriteDraw& draw) {
+  if (!Turns(draw)) return {r.x, r.y, r.w, r.h};
+  const float radius = 0.5f * std::sqrt(static_cast<float>(r.w) * r.w + static_cast<float>(r.h) * r.h);
+  const float cx = static_cast<float>(r.x) + 0.5f * static_cast<float>(r.w);
+  const float cy = static_cast<float>(r.y) + 0.5f * static_cast<float>(r.h);
+  const int x0 = static_cast<int>(std::floor(cx - radius)), y0 = static_cast<int>(std::floor(cy - radius));
+  const int side = static_cast<int>(std::ceil(2.0f * radius)) + 2;
+  return {x0, y0, side, side};
+}
+
+void DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& dst, const SpriteDraw& draw) {
+  if (texture == nullptr) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  Tint(texture, draw.color);
+  SDL_RenderCopyEx(renderer, texture, nullptr, &dst, draw.angle, nullptr, SDL_FLIP_NONE);
+}
+
+}  // namespace
+
 void SdlRenderer::DrawSprite(const SpriteDraw& draw) {
   assert(inFrame_ && "draw between BeginFrame and EndFrame");
   if (drawing_ && inFrame_) {
     const SDL_Rect r = Snap(draw.rect);
-    drawing_->Add(draw, CurrentClip(), {r.x, r.y, r.w, r.h});
+    drawing_->Add(draw, CurrentClip(), Turned(r, draw));
     return;
   }
   if (inFrame_) DoDrawSprite(draw);
 }
+
 
 void SdlRenderer::DoDrawSprite(const SpriteDraw& draw) {
   const SDL_Rect dst = Snap(draw.rect);
@@ -480,6 +505,10 @@ void SdlRenderer::DoDrawSprite(const SpriteDraw& draw) {
   if (dst.w == 0 || dst.h == 0 || !(amount > 0.0f) || ClippedAway()) return;
   const SdlSprites::Texture* picture = sprites_->Find(draw.sprite, dst.w, dst.h);
   if (picture == nullptr) return;
+  if (Turns(draw)) {
+    DrawTurned(renderer_, sprites_->TextureOf(*picture), dst, draw);
+    return;
+  }
   if (amount >= 1.0f && BlendDirect(picture->pixels.get(), picture->opaque, {dst.x, dst.y, dst.w, dst.h}, draw.color)) {
     return;
   }

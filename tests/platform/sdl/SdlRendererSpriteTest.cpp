@@ -216,3 +216,32 @@ TEST_F(SpriteTest, CacheStaysWithinItsBoundAndKeepsDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A turned picture turns clockwise about its rect's centre: the wheel of
+// the duel is drawn this way.
+TEST_F(SpriteTest, ATurnedPictureTurnsClockwiseAboutItsCentre) {
+  const struct {
+    float angle;
+    Rgba top, bottom, left, right;
+  } cases[] = {
+      {90.0f, kRed, kBlue, kClearRgba, kClearRgba},
+      {180.0f, kClearRgba, kClearRgba, kBlue, kRed},
+      {-90.0f, kBlue, kRed, kClearRgba, kClearRgba},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angle);
+    Begin();
+    SpriteDraw draw = Sprite("halves", {200, 100, 200, 100});  // red left, blue right, centred at 300, 150
+    draw.angle = c.angle;
+    renderer->DrawSprite(draw);
+    const Picture shot = Shot();
+    EXPECT_TRUE(Near(shot.At(300, 70), c.top));
+    EXPECT_TRUE(Near(shot.At(300, 230), c.bottom));
+    EXPECT_TRUE(Near(shot.At(220, 150), c.left));
+    EXPECT_TRUE(Near(shot.At(380, 150), c.right));
+  }
+}
+
+}  // namespace
