@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Measure the encoded clips: decode each OGG with sox and report length,
 sample peak, RMS, DC offset, integrated loudness and, for music, how well the
-end joins the start when the clip loops.
+end joins the start when the clip loops. Warns about peaks above -1 dBFS, a
+music loop outside 150-210 s and music over its 30 MB budget.
 
     python3 assets/audio/generate/check_audio.py [DIR]
 """
@@ -69,6 +70,13 @@ def seam(x, ref=None):
     return text
 
 
+# A loop shorter than this is heard over and over within one sitting; a much
+# longer one costs repository space for little gain.
+MUSIC_SECONDS = (150.0, 210.0)
+# the eleven music files together, as the repository keeps them
+MUSIC_BUDGET_MB = 30.0
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..")
     files = sorted(f for f in os.listdir(folder) if f.endswith(".ogg"))
@@ -76,6 +84,7 @@ def main():
     print(f"{'clip':22s} {'ch':>2s} {'length s':>9s} {'KiB':>6s} {'peak dB':>8s} {'RMS dB':>7s} "
           f"{'DC':>8s} {'LUFS':>6s}  loop join")
     worst = []
+    music_total = 0
     for f in files:
         p = os.path.join(folder, f)
         x = decode(p)
@@ -87,12 +96,18 @@ def main():
         line = (f"{f[:-4]:22s} {x.shape[0]:2d} {x.shape[1] / dsp.SR:9.3f} {size / 1024:6.0f} {peak:8.2f} "
                 f"{rms:7.2f} {dc:8.5f} {dsp.lufs(x):6.1f}")
         if f.startswith("music_"):
+            music_total += size
+            seconds = x.shape[1] / dsp.SR
+            if not MUSIC_SECONDS[0] <= seconds <= MUSIC_SECONDS[1]:
+                worst.append(f"{f}: {seconds:.1f} s, outside {MUSIC_SECONDS[0]:.0f}-{MUSIC_SECONDS[1]:.0f} s")
             wav_path = os.path.join(HERE, "wav", f[:-4] + ".wav")
             line += "  " + seam(x, read_wav(wav_path) if os.path.exists(wav_path) else None)
         if peak > -1.0:
             worst.append(f"{f}: peak {peak:.2f} dBFS")
         print(line)
-    print(f"total {total / 1024 / 1024:.2f} MiB in {len(files)} clips")
+    print(f"total {total / 1024 / 1024:.2f} MiB in {len(files)} clips, music {music_total / 1e6:.2f} MB")
+    if music_total / 1e6 > MUSIC_BUDGET_MB:
+        worst.append(f"music takes {music_total / 1e6:.1f} MB, over the {MUSIC_BUDGET_MB:.0f} MB budget")
     for w in worst:
         print("WARNING", w)
 
