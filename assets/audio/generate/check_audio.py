@@ -2,7 +2,8 @@
 """Measure the encoded clips: decode each OGG with sox and report length,
 sample peak, RMS, DC offset, integrated loudness and, for music, how well the
 end joins the start when the clip loops. Warns about peaks above -1 dBFS, a
-music loop outside 150-210 s and music over its 30 MB budget.
+music loop outside 150-210 s or with a silent gap over a second, and music
+over its 30 MB budget.
 
     python3 assets/audio/generate/check_audio.py [DIR]
 """
@@ -77,12 +78,29 @@ MUSIC_SECONDS = (150.0, 210.0)
 MUSIC_BUDGET_MB = 30.0
 
 
+def longest_quiet(x, floor_db=-45.0):
+    """Seconds of the longest run of 50 ms blocks below `floor_db` RMS: a
+    piece that falls silent between its sections shows up here."""
+    hop = dsp.n_of(0.05)
+    frames = x.shape[1] // hop
+    rms = np.sqrt(np.mean(x[:, :frames * hop].reshape(x.shape[0], frames, hop) ** 2, axis=(0, 2)))
+    quiet = 20 * np.log10(rms + 1e-12) < floor_db
+    best = run = 0
+    for q in quiet:
+        run = run + 1 if q else 0
+        best = max(best, run)
+    return best * hop / dsp.SR
+
+
+QUIET_MAX_S = 1.0
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..")
     files = sorted(f for f in os.listdir(folder) if f.endswith(".ogg"))
     total = 0
     print(f"{'clip':22s} {'ch':>2s} {'length s':>9s} {'KiB':>6s} {'peak dB':>8s} {'RMS dB':>7s} "
-          f"{'DC':>8s} {'LUFS':>6s}  loop join")
+          f"{'DC':>8s} {'LUFS':>6s}  longest quiet, loop join")
     worst = []
     music_total = 0
     for f in files:
@@ -100,6 +118,10 @@ def main():
             seconds = x.shape[1] / dsp.SR
             if not MUSIC_SECONDS[0] <= seconds <= MUSIC_SECONDS[1]:
                 worst.append(f"{f}: {seconds:.1f} s, outside {MUSIC_SECONDS[0]:.0f}-{MUSIC_SECONDS[1]:.0f} s")
+            quiet = longest_quiet(x)
+            if quiet > QUIET_MAX_S:
+                worst.append(f"{f}: {quiet:.2f} s of silence")
+            line += f"  quiet {quiet:4.2f} s"
             wav_path = os.path.join(HERE, "wav", f[:-4] + ".wav")
             line += "  " + seam(x, read_wav(wav_path) if os.path.exists(wav_path) else None)
         if peak > -1.0:
