@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Measure the encoded clips: decode each OGG with sox and report length,
 sample peak, RMS, DC offset, integrated loudness and, for music, how well the
-end joins the start when the clip loops.
+end joins the start when the clip loops. Warns about peaks above -1 dBFS, a
+music loop outside 150-210 s or with a silent gap over a second, and music
+over its 30 MB budget.
 
     python3 assets/audio/generate/check_audio.py [DIR]
 """
@@ -69,13 +71,38 @@ def seam(x, ref=None):
     return text
 
 
+# A loop shorter than this is heard over and over within one sitting; a much
+# longer one costs repository space for little gain.
+MUSIC_SECONDS = (150.0, 210.0)
+# the eleven music files together, as the repository keeps them
+MUSIC_BUDGET_MB = 30.0
+
+
+def longest_quiet(x, floor_db=-45.0):
+    """Seconds of the longest run of 50 ms blocks below `floor_db` RMS: a
+    piece that falls silent between its sections shows up here."""
+    hop = dsp.n_of(0.05)
+    frames = x.shape[1] // hop
+    rms = np.sqrt(np.mean(x[:, :frames * hop].reshape(x.shape[0], frames, hop) ** 2, axis=(0, 2)))
+    quiet = 20 * np.log10(rms + 1e-12) < floor_db
+    best = run = 0
+    for q in quiet:
+        run = run + 1 if q else 0
+        best = max(best, run)
+    return best * hop / dsp.SR
+
+
+QUIET_MAX_S = 1.0
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..")
     files = sorted(f for f in os.listdir(folder) if f.endswith(".ogg"))
     total = 0
     print(f"{'clip':22s} {'ch':>2s} {'length s':>9s} {'KiB':>6s} {'peak dB':>8s} {'RMS dB':>7s} "
-          f"{'DC':>8s} {'LUFS':>6s}  loop join")
+          f"{'DC':>8s} {'LUFS':>6s}  longest quiet, loop join")
     worst = []
+    music_total = 0
     for f in files:
         p = os.path.join(folder, f)
         x = decode(p)
@@ -87,12 +114,22 @@ def main():
         line = (f"{f[:-4]:22s} {x.shape[0]:2d} {x.shape[1] / dsp.SR:9.3f} {size / 1024:6.0f} {peak:8.2f} "
                 f"{rms:7.2f} {dc:8.5f} {dsp.lufs(x):6.1f}")
         if f.startswith("music_"):
+            music_total += size
+            seconds = x.shape[1] / dsp.SR
+            if not MUSIC_SECONDS[0] <= seconds <= MUSIC_SECONDS[1]:
+                worst.append(f"{f}: {seconds:.1f} s, outside {MUSIC_SECONDS[0]:.0f}-{MUSIC_SECONDS[1]:.0f} s")
+            quiet = longest_quiet(x)
+            if quiet > QUIET_MAX_S:
+                worst.append(f"{f}: {quiet:.2f} s of silence")
+            line += f"  quiet {quiet:4.2f} s"
             wav_path = os.path.join(HERE, "wav", f[:-4] + ".wav")
             line += "  " + seam(x, read_wav(wav_path) if os.path.exists(wav_path) else None)
         if peak > -1.0:
             worst.append(f"{f}: peak {peak:.2f} dBFS")
         print(line)
-    print(f"total {total / 1024 / 1024:.2f} MiB in {len(files)} clips")
+    print(f"total {total / 1024 / 1024:.2f} MiB in {len(files)} clips, music {music_total / 1e6:.2f} MB")
+    if music_total / 1e6 > MUSIC_BUDGET_MB:
+        worst.append(f"music takes {music_total / 1e6:.1f} MB, over the {MUSIC_BUDGET_MB:.0f} MB budget")
     for w in worst:
         print("WARNING", w)
 

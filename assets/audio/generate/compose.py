@@ -54,6 +54,26 @@ class Chord:
         raise ValueError(which)
 
 
+NAMES = ["C", "Db", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"]
+
+
+def transpose_chord(name, semis):
+    """The same chord symbol moved by `semis` semitones (slash bass too)."""
+    if name == "-":
+        return name
+    body, _, slash = name.partition("/")
+    root = body[:2] if len(body) > 1 and body[1] in "#b" else body[:1]
+    out = NAMES[(NOTE[root] + semis) % 12] + body[len(root):]
+    if slash:
+        out += "/" + NAMES[(NOTE[slash] + semis) % 12]
+    return out
+
+
+def transpose(bars, semis):
+    """Bars of chord symbols (as `Song.section` takes them) moved to a new key."""
+    return [" ".join(transpose_chord(tok, semis) for tok in bar.split()) for bar in bars]
+
+
 def nearest_in_range(pc, lo, hi):
     m = lo + ((pc - lo) % 12)
     return m if m <= hi else m - 12
@@ -89,6 +109,23 @@ class Song:
                         segs.append((i * share, share, Chord(tok)))
                 self.bars.append(segs)
                 self.labels.append(label)
+
+    def form(self, *sections):
+        """The whole piece as (label, bars) pairs, in playing order."""
+        for label, bars in sections:
+            self.section(label, *bars)
+
+    def firsts(self, *labels):
+        """The opening bar of each named section (for crashes and entries)."""
+        return [self.bars_of(label)[0] for label in labels]
+
+    def lasts(self, *labels):
+        """The closing bar of each named section (for fills)."""
+        return [self.bars_of(label)[-1] for label in labels]
+
+    def bodies(self, *labels):
+        """Every bar of the named sections except each one's last."""
+        return [b for label in labels for b in self.bars_of(label)[:-1]]
 
     @property
     def n_bars(self):
