@@ -35,6 +35,7 @@ struct SpriteDraw {
   int fillOrigin = 0;
   float fillAmount = 1.0f;
   bool fillClockwise = true;
+  bool flipY = false;  // upside down (whole pictures only), so one arrow serves above and below a bar
 };
 
 // One line of text in one style, its top-left corner at (x, y).

@@ -64,5 +64,6 @@ void Image::Draw(Renderer& renderer, const PixelRect& rect, float /*pixelsPerUni
   d.fillOrigin = fillOrigin;
   d.fillAmount = std::clamp(fillAmount, 0.0f, 1.0f);
   d.fillClockwise = fillClockwise;
+  d.flipY = flipY;
   renderer.DrawSprite(d);
 }

@@ -17,6 +17,7 @@ class Image : public Graphic {
   float fillAmount = 1.0f;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  bool flipY = false;  // drawn upside down (not for partly filled pictures)
 
   // Sizes the rect to the sprite's own size (needs the renderer's look-up).
   void SetNativeSize(Renderer& renderer);

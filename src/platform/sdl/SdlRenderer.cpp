@@ -480,7 +480,7 @@ void SdlRenderer::DoDrawSprite(const SpriteDraw& draw) {
   if (dst.w == 0 || dst.h == 0 || !(amount > 0.0f) || ClippedAway()) return;
   const SdlSprites::Texture* picture = sprites_->Find(draw.sprite, dst.w, dst.h);
   if (picture == nullptr) return;
-  if (amount >= 1.0f && BlendDirect(picture->pixels.get(), picture->opaque, {dst.x, dst.y, dst.w, dst.h}, draw.color)) {
+  if (amount >= 1.0f && !draw.flipY && BlendDirect(picture->pixels.get(), picture->opaque, {dst.x, dst.y, dst.w, dst.h}, draw.color)) {
     return;
   }
   SDL_Texture* texture = sprites_->TextureOf(*picture);
@@ -489,7 +489,11 @@ void SdlRenderer::DoDrawSprite(const SpriteDraw& draw) {
   SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (amount >= 1.0f) {
     Tint(texture, draw.color);
-    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    if (draw.flipY) {
+      SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    } else {
+      SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    }
     return;
   }
   const IntRect rect{dst.x, dst.y, dst.w, dst.h};
