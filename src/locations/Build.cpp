@@ -13,6 +13,7 @@
 #include "economy/Inventory.h"
 #include "economy/RewardsTablo.h"
 #include "fights/FightDialog.h"
+#include "fights/SliderGame.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ void Build::SliderGame(const std::string& nameItem, int complexity) {
   // Beneath the other panels, so a reward opened by the game shows above it;
   // but after the base, which ClearCanvas keeps as the first child.
   game->SetSiblingIndex(1);
-  if (auto* panel = game->GetComponent<TemplatePanel>()) {
-    panel->SetDetail(nameItem + " / " + std::to_string(complexity));
-  }
+  if (auto* slider = game->GetComponent<::SliderGame>()) slider->Build(nameItem, complexity);
 }
 
 void Build::Reward(const std::string& reward, DelegateVoid delegateVoid) {

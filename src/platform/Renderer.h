@@ -38,6 +38,7 @@ struct SpriteDraw {
   // Degrees clockwise on screen about the rect's centre (a spinning wheel);
   // filled pictures are drawn unturned.
   float angle = 0.0f;
+  bool flipY = false;  // upside down (whole pictures only), so one arrow serves above and below a bar
 };
 
 // One line of text in one style, its top-left corner at (x, y).

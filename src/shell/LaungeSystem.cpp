@@ -151,6 +151,10 @@ constexpr WordEntry kWords[] = {
      {"Расправившись с Вельтроном и внимательно обыскав подвал, в углу под кучей мусора вы обнаружили электронный пропуск Зункоти в лабораторию и немного монет. К сожалению, не обошлось и без потерь - во время сражения вы обронили Ключ от дома и он упал в болото.",
       "Having dealt with Veltron and carefully searched the basement, in the corner under a pile of garbage you found an electronic Zuncoti pass to the laboratory and some coins. Unfortunately, it was not without losses - during the battle you dropped the Key to the house and it fell into the swamp.",
       "Depois de lidar com Veltron e vasculhar cuidadosamente o porão, no canto sob uma pilha de lixo, você encontrou o passe eletrônico de Zunkoti para o laboratório e algumas moedas. Infelizmente, houve algumas perdas - durante a batalha você deixou cair a Chave da Casa e ela caiu no pântano."}},
+    {"Квартира убрана",
+     {"Квартира убрана.",
+      "The flat is clean.",
+      "O apartamento está limpo."}},
 };
 
 // Zedorarar and BarFight are left out on purpose: they have no name.

@@ -65,5 +65,6 @@ void Image::Draw(Renderer& renderer, const PixelRect& rect, float /*pixelsPerUni
   d.fillAmount = std::clamp(fillAmount, 0.0f, 1.0f);
   d.fillClockwise = fillClockwise;
   d.angle = angle;
+  d.flipY = flipY;
   renderer.DrawSprite(d);
 }

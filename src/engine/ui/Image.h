@@ -18,6 +18,7 @@ class Image : public Graphic {
   bool fillClockwise = true;
   bool preserveAspect = false;
   float angle = 0.0f;  // degrees clockwise on screen about the centre (simple pictures only)
+  bool flipY = false;  // drawn upside down (not for partly filled pictures)
 
   // Sizes the rect to the sprite's own size (needs the renderer's look-up).
   void SetNativeSize(Renderer& renderer);

@@ -12,7 +12,7 @@ bool Same(const Vertex& a, const Vertex& b) { return a.position == b.position &&
 
 bool Same(const SpriteDraw& a, const SpriteDraw& b) {
   return a.sprite == b.sprite && a.rect == b.rect && a.color == b.color && a.filled == b.filled &&
-         a.angle == b.angle &&
+         a.angle == b.angle && a.flipY == b.flipY &&
          (!a.filled || (a.fillMethod == b.fillMethod && a.fillOrigin == b.fillOrigin &&
                         a.fillAmount == b.fillAmount && a.fillClockwise == b.fillClockwise));
 }

@@ -483,7 +483,8 @@ void DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& ds
   if (texture == nullptr) return;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   Tint(texture, draw.color);
-  SDL_RenderCopyEx(renderer, texture, nullptr, &dst, draw.angle, nullptr, SDL_FLIP_NONE);
+  SDL_RenderCopyEx(renderer, texture, nullptr, &dst, draw.angle, nullptr,
+                   draw.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 }  // namespace
@@ -509,7 +510,7 @@ void SdlRenderer::DoDrawSprite(const SpriteDraw& draw) {
     DrawTurned(renderer_, sprites_->TextureOf(*picture), dst, draw);
     return;
   }
-  if (amount >= 1.0f && BlendDirect(picture->pixels.get(), picture->opaque, {dst.x, dst.y, dst.w, dst.h}, draw.color)) {
+  if (amount >= 1.0f && !draw.flipY && BlendDirect(picture->pixels.get(), picture->opaque, {dst.x, dst.y, dst.w, dst.h}, draw.color)) {
     return;
   }
   SDL_Texture* texture = sprites_->TextureOf(*picture);
@@ -518,7 +519,11 @@ void SdlRenderer::DoDrawSprite(const SpriteDraw& draw) {
   SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (amount >= 1.0f) {
     Tint(texture, draw.color);
-    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    if (draw.flipY) {
+      SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    } else {
+      SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    }
     return;
   }
   const IntRect rect{dst.x, dst.y, dst.w, dst.h};

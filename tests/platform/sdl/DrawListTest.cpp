@@ -31,11 +31,24 @@ TEST(DrawListTest, OnlyWhatChangedIsRedrawn) {
   };
   DrawList withArrow = Dialog("Tarvik");
   withArrow.Add(DrawList::Fill{{1150, 650, 20, 20}, {1, 1, 1, 1}}, kFrame, {1150, 650, 20, 20});
+  // The same picture, only flipped or only turned, is a different picture.
+  auto withMark = [](bool flipped, float angle) {
+    DrawList list = Dialog("Tarvik");
+    SpriteDraw mark;
+    mark.sprite = "mark";
+    mark.rect = {600, 100, 40, 40};
+    mark.flipY = flipped;
+    mark.angle = angle;
+    list.Add(mark, kFrame, {600, 100, 40, 40});
+    return list;
+  };
   const Case cases[] = {
       {"nothing changed", Dialog("Tarvik"), Dialog("Tarvik"), {}},
       {"a letter more: the old and the new line", Dialog("Tarvik"), Dialog("Tarvik."), {{100, 520, 84, 28}}},
       {"an arrow appears on top", Dialog("Tarvik"), withArrow, {{1150, 650, 20, 20}}},
       {"the arrow goes", withArrow, Dialog("Tarvik"), {{1150, 650, 20, 20}}},
+      {"a picture flips", withMark(false, 0.0f), withMark(true, 0.0f), {{600, 100, 40, 40}}},
+      {"a picture turns", withMark(false, 0.0f), withMark(false, 30.0f), {{600, 100, 40, 40}}},
       {"a new clear colour: everything", Dialog("Tarvik"), Dialog("Tarvik", {1, 0, 0, 1}), {kFrame}},
       {"a new size: everything", Dialog("Tarvik", {0, 0, 0, 1}, {0, 0, 1000, 700}), Dialog("Tarvik"), {kFrame}},
   };

@@ -215,6 +215,24 @@ TEST_F(SpriteTest, CacheStaysWithinItsBoundAndKeepsDrawing) {
   EXPECT_EQ(renderer->cacheStats().spritesRasterised, 2u);
 }
 
+// An arrow drawn once pointing down serves below a bar too: turned over,
+// its top and bottom swap and nothing else moves.
+TEST_F(SpriteTest, AFlippedPictureIsUpsideDownInTheSameRect) {
+  assets.WritePng("stack", 10, 20, [](int, int y) { return y < 10 ? kRed : kBlue; });
+  Begin();
+  SpriteDraw upright = Sprite("stack", {100, 50, 100, 200});
+  renderer->DrawSprite(upright);
+  SpriteDraw flipped = Sprite("stack", {300, 50, 100, 200});
+  flipped.flipY = true;
+  renderer->DrawSprite(flipped);
+  const Picture shot = Shot();
+  EXPECT_TRUE(Near(shot.At(150, 60), kRed));
+  EXPECT_TRUE(Near(shot.At(150, 240), kBlue));
+  EXPECT_TRUE(Near(shot.At(350, 60), kBlue));
+  EXPECT_TRUE(Near(shot.At(350, 240), kRed));
+  EXPECT_TRUE(Near(shot.At(350, 260), kClearRgba)) << "within its rect";
+}
+
 }  // namespace
 
 namespace {
