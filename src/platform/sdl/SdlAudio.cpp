@@ -41,21 +41,19 @@ bool SdlAudio::OpenDevice(const std::string& driver) {
     context_.reset();
     return false;
   }
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency_, &format, &channels_);
-  bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
   Mix_AllocateChannels(kChannels);
-  // Mix_PlayChannel(-1) and Mix_GroupAvailable never pick a reserved channel.
-  Mix_ReserveChannels(kMusicChannel + 1);
-  Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, 1);
   open_ = true;
   return true;
 }
 
 SdlAudio::~SdlAudio() {
   if (open_) {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : clips_) Mix_FreeChunk(chunk);
+    if (music_ != nullptr) Mix_FreeMusic(music_);
+    for (Clip& clip : clips_) {
+      if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
+    }
     Mix_CloseAudio();
   }
   context_.reset();
@@ -85,47 +83,73 @@ int SdlAudio::LoadClip(const std::string& name) {
     }
   }
   if (file.empty()) return fail("no " + name + ".ogg or " + name + ".wav in " + audioDir_.string());
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
-  if (chunk == nullptr) return fail(file.string() + ": " + Mix_GetError());
-  clips_.push_back(chunk);
+  // Opening the file as music reads its header and its length without
+  // decoding it, and refuses what is not a sound at all.
+  Mix_Music* probe = Mix_LoadMUS(file.string().c_str());
+  if (probe == nullptr) return fail(file.string() + ": " + Mix_GetError());
+  const double seconds = Mix_MusicDuration(probe);
+  Mix_FreeMusic(probe);
+  if (!(seconds > 0.0)) return fail(file.string() + ": no length (an empty or damaged file)");
+  clips_.push_back(Clip{name, file, seconds, nullptr});
   const int id = static_cast<int>(clips_.size()) - 1;
   byName_.emplace(name, id);
   return id;
 }
 
-Mix_Chunk* SdlAudio::Chunk(int clip) const {
+const SdlAudio::Clip* SdlAudio::Find(int clip) const {
   if (clip < 0 || static_cast<size_t>(clip) >= clips_.size()) return nullptr;
-  return clips_[static_cast<size_t>(clip)];
+  return &clips_[static_cast<size_t>(clip)];
+}
+
+Mix_Chunk* SdlAudio::Chunk(int clip) {
+  if (Find(clip) == nullptr) return nullptr;
+  Clip& entry = clips_[static_cast<size_t>(clip)];
+  if (entry.chunk == nullptr && failed_.count(entry.name) == 0) {
+    entry.chunk = Mix_LoadWAV_RW(SDL_RWFromFile(entry.file.string().c_str(), "rb"), 1);
+    if (entry.chunk == nullptr) {
+      Debug::LogWarning("audio clip '" + entry.name + "' cannot play as a sound: " + Mix_GetError());
+      failed_.insert(entry.name);
+    }
+  }
+  return entry.chunk;
 }
 
 float SdlAudio::ClipLength(int clip) const {
-  const Mix_Chunk* chunk = Chunk(clip);
-  const double bytesPerSecond = static_cast<double>(frequency_) * channels_ * bytesPerSample_;
-  if (chunk == nullptr || bytesPerSecond <= 0.0) return 0.0f;
-  return static_cast<float>(chunk->alen / bytesPerSecond);
+  const Clip* entry = Find(clip);
+  return entry == nullptr ? 0.0f : static_cast<float>(entry->seconds);
 }
 
 // ---------------------------------------------------------------------------
 // Music
 
 void SdlAudio::PlayMusic(int clip, bool loop, float gain) {
-  Mix_Chunk* chunk = Chunk(clip);
-  if (chunk == nullptr) return;
-  // The volume is set before the channel starts, so the first buffer
+  const Clip* entry = Find(clip);
+  if (entry == nullptr || !open_) return;
+  if (clip != musicClip_) {
+    Mix_HaltMusic();
+    if (music_ != nullptr) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS(entry->file.string().c_str());
+    musicClip_ = music_ != nullptr ? clip : -1;
+    if (music_ == nullptr) {
+      Debug::LogWarning("music '" + entry->name + "' cannot play: " + Mix_GetError());
+      return;
+    }
+  }
+  // The volume is set before the stream starts, so the first buffer
   // already plays at the new gain.
-  Mix_Volume(kMusicChannel, MixVolume(gain));
-  Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0);
+  Mix_VolumeMusic(MixVolume(gain));
+  Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
 void SdlAudio::StopMusic() {
-  if (open_) Mix_HaltChannel(kMusicChannel);
+  if (open_) Mix_HaltMusic();
 }
 
 void SdlAudio::SetMusicGain(float gain) {
-  if (open_) Mix_Volume(kMusicChannel, MixVolume(gain));
+  if (open_) Mix_VolumeMusic(MixVolume(gain));
 }
 
-bool SdlAudio::MusicPlaying() const { return open_ && Mix_Playing(kMusicChannel) != 0; }
+bool SdlAudio::MusicPlaying() const { return open_ && Mix_PlayingMusic() != 0; }
 
 // ---------------------------------------------------------------------------
 // Sounds
@@ -134,7 +158,7 @@ int SdlAudio::PlaySound(int clip, float gain) {
   Mix_Chunk* chunk = Chunk(clip);
   if (chunk == nullptr) return -1;
   // Choose the channel first so its volume is right before it starts.
-  const int channel = Mix_GroupAvailable(1);
+  const int channel = Mix_GroupAvailable(-1);
   if (channel < 0) return -1;  // every sound channel busy: this one is skipped
   Mix_Volume(channel, MixVolume(gain));
   return Mix_PlayChannel(channel, chunk, 0);

@@ -11,11 +11,14 @@
 #include "platform/sdl/SdlContext.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
-// Music and sounds through SDL_mixer. Every clip is decoded whole into a
-// chunk, which makes its length exact; music is a chunk too, on a mixer
-// channel of its own (channel 0, never handed out for sounds), so the music
-// gain is that channel's volume and nothing else touches it.
+// Music and sounds through SDL_mixer. Music streams from its file (a piece
+// runs minutes: decoded whole it would cost tens of megabytes and a stall
+// when it starts); its gain is the mixer's music volume and nothing else
+// touches it. A sound is decoded whole into a chunk the first time it
+// plays, and plays on a channel of its own. A clip's length is read from
+// its file when it is loaded, exactly, without decoding it.
 //
 // One SdlAudio at a time: SDL_mixer has one device.
 class SdlAudio : public AudioDevice {
@@ -43,21 +46,28 @@ class SdlAudio : public AudioDevice {
   void SetSoundGain(int channel, float gain) override;
   void StopSound(int channel) override;
 
-  static constexpr int kMusicChannel = 0;
-  static constexpr int kChannels = 16;  // music + 15 sounds at once
+  static constexpr int kChannels = 16;  // sounds at once (music has its own stream)
 
  private:
   explicit SdlAudio(std::filesystem::path audioDir);
   bool OpenDevice(const std::string& driver);
-  Mix_Chunk* Chunk(int clip) const;
-  bool IsSoundChannel(int channel) const { return open_ && channel > kMusicChannel && channel < kChannels; }
+  struct Clip {
+    std::string name;
+    std::filesystem::path file;
+    double seconds = 0.0;
+    Mix_Chunk* chunk = nullptr;  // decoded on its first play as a sound
+  };
+  const Clip* Find(int clip) const;
+  Mix_Chunk* Chunk(int clip);
+  bool IsSoundChannel(int channel) const { return open_ && channel >= 0 && channel < kChannels; }
 
   std::optional<SdlContext> context_;
   std::filesystem::path audioDir_;
   bool open_ = false;
   bool silent_ = false;
-  int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
-  std::vector<Mix_Chunk*> clips_;
+  std::vector<Clip> clips_;
+  Mix_Music* music_ = nullptr;  // the stream playing (or last played)
+  int musicClip_ = -1;
   std::unordered_map<std::string, int> byName_;
   std::unordered_set<std::string> failed_;  // logged once
 };

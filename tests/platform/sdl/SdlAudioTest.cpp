@@ -32,8 +32,7 @@ struct WavCase {
   int rate, channels, bits;
 };
 
-// The length comes from the decoded clip, whatever format it was written in
-// (the mixer converts it to its own on loading).
+// The length is read from the file, whatever format it was written in.
 TEST_F(AudioTest, ClipLengthIsTheDecodedLength) {
   const WavCase cases[] = {{0.5, 22050, 1, 16}, {0.25, 44100, 2, 16}, {1.5, 8000, 1, 8}, {0.1, 48000, 2, 16}};
   for (const WavCase& c : cases) {
@@ -62,27 +61,27 @@ TEST_F(AudioTest, ClipsAreLoadedOnceAndMissingOnesLoggedOnce) {
   EXPECT_EQ(audio->ClipLength(99), 0.0f);
 }
 
-// Music has its own channel: its volume is the music gain exactly, and no
-// sound is ever started on it.
-TEST_F(AudioTest, MusicPlaysOnItsOwnChannel) {
+// Music streams on its own: its volume is the music gain exactly, and the
+// sounds playing beside it neither take nor change it.
+TEST_F(AudioTest, MusicPlaysApartFromTheSounds) {
   // Long enough that every sound is still playing when the test looks.
   assets.WriteWav("long", 5.0, 22050, 1, 16);
   const int tone = audio->LoadClip("long");
   audio->PlayMusic(tone, true, 0.5f);
   EXPECT_TRUE(audio->MusicPlaying());
-  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), 64);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 64);
   audio->SetMusicGain(0.25f);
-  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), 32);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 32);
   std::vector<int> channels;
-  for (int i = 0; i < SdlAudio::kChannels - 1; ++i) channels.push_back(audio->PlaySound(tone, 1.0f));
+  for (int i = 0; i < SdlAudio::kChannels; ++i) channels.push_back(audio->PlaySound(tone, 1.0f));
   for (int channel : channels) {
-    EXPECT_GT(channel, SdlAudio::kMusicChannel);
+    EXPECT_GE(channel, 0);
     EXPECT_LT(channel, SdlAudio::kChannels);
     EXPECT_EQ(std::count(channels.begin(), channels.end(), channel), 1) << "channel " << channel << " twice";
   }
   EXPECT_EQ(audio->PlaySound(tone, 1.0f), -1) << "every sound channel is busy";
-  EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), 32) << "sounds left the music alone";
-  audio->StopSound(SdlAudio::kMusicChannel);  // not a sound channel
+  EXPECT_EQ(Mix_VolumeMusic(-1), 32) << "sounds left the music alone";
+  audio->StopSound(SdlAudio::kChannels);  // not a sound channel
   EXPECT_TRUE(audio->MusicPlaying());
   audio->StopMusic();
   EXPECT_FALSE(audio->MusicPlaying());
@@ -91,19 +90,37 @@ TEST_F(AudioTest, MusicPlaysOnItsOwnChannel) {
   EXPECT_EQ(Mix_Playing(channels[0]), 0);
 }
 
+// A new piece replaces the stream; the same piece again starts over.
+TEST_F(AudioTest, AnotherPieceReplacesTheMusicAndStopEndsIt) {
+  assets.WriteWav("one", 5.0, 22050, 1, 16);
+  assets.WriteWav("two", 3.0, 44100, 2, 16);
+  const int one = audio->LoadClip("one");
+  const int two = audio->LoadClip("two");
+  EXPECT_NEAR(audio->ClipLength(two), 3.0, 1e-3);
+  audio->PlayMusic(one, false, 1.0f);
+  audio->PlayMusic(two, true, 1.0f);
+  EXPECT_TRUE(audio->MusicPlaying());
+  audio->PlayMusic(two, false, 1.0f);
+  EXPECT_TRUE(audio->MusicPlaying());
+  audio->StopMusic();
+  EXPECT_FALSE(audio->MusicPlaying());
+  audio->PlayMusic(-1, true, 1.0f);  // no such clip: nothing starts
+  EXPECT_FALSE(audio->MusicPlaying());
+}
+
 TEST_F(AudioTest, GainsMapToMixerVolumes) {
   const int tone = audio->LoadClip("tone");
   const std::pair<float, int> cases[] = {{0.0f, 0}, {0.01f, 1}, {0.5f, 64}, {1.0f, 128}, {1.5f, 128}, {-0.2f, 0}};
   for (auto [gain, volume] : cases) {
     SCOPED_TRACE(gain);
     const int channel = audio->PlaySound(tone, gain);
-    ASSERT_GT(channel, 0);
+    ASSERT_GE(channel, 0);
     EXPECT_EQ(Mix_Volume(channel, -1), volume);
     audio->SetSoundGain(channel, 1.0f - std::clamp(gain, 0.0f, 1.0f));
     EXPECT_EQ(Mix_Volume(channel, -1), 128 - volume);
     audio->StopSound(channel);
     audio->SetMusicGain(gain);
-    EXPECT_EQ(Mix_Volume(SdlAudio::kMusicChannel, -1), volume);
+    EXPECT_EQ(Mix_VolumeMusic(-1), volume);
   }
 }
 
