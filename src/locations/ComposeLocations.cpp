@@ -18,6 +18,7 @@
 
 #include "economy/LvlUpPrefabs.h"
 #include "economy/RewardsPrefabs.h"
+#include "economy/ShopPrefabs.h"
 #include "missions/MissionPrefabs.h"
 
 namespace ComposeLocations {
@@ -143,7 +144,7 @@ void PanelsAndLocations(Scene& scene, const std::filesystem::path& assetsDir, Ga
   build->_nofify = hud.FindChild("_nofifiMission");
   build->_map = LocationPrefabs::MapPanel(std::make_shared<const MapData>(MapData::Read(assetsDir / "data" / "map.json")));
   build->_cliker = TemplatePanel::Make("Clicker", "Clicker");
-  build->_shop = TemplatePanel::Make("Shop", "Shop");
+  build->_shop = ShopPrefabs::Panel(std::make_shared<const ShopData>(ShopData::Load(assetsDir / "data" / "shop.json")));
   build->_sliderGame = TemplatePanel::Make("SliderGame", "Slider");
   build->_rewardTablo = RewardsPrefabs::Tablo();
   build->_missionPanel = MissionPrefabs::Panel();
