@@ -19,7 +19,10 @@ class LocalStore : public Component, public StoreService {
   // What the next confirmation does by itself (the runner's `store`
   // command); unset, it waits for a tap.
   static inline std::optional<bool> NextAnswer;
-  static inline const bool resetRegistered_ = StaticReset::Register([] { NextAnswer.reset(); });
+  static inline const bool resetRegistered_ = StaticReset::Register([] {
+    NextAnswer.reset();
+    StoreService::SetActive(nullptr);
+  });
 
   std::vector<std::string> _productIds;
 
