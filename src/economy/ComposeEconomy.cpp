@@ -3,7 +3,11 @@
 #include <array>
 #include <string>
 
+#include "economy/BuyGem.h"
 #include "economy/Coins.h"
+#include "economy/CondatorSeconds.h"
+#include "economy/LocalStore.h"
+#include "economy/ShopData.h"
 #include "economy/Inventory.h"
 #include "economy/InventoryPrefabs.h"
 #include "economy/LvlUpPrefabs.h"
@@ -54,6 +58,17 @@ void ComposeInventory(Scene& scene, GameObject& hud, const std::vector<std::shar
   LvlUpPrefabs::SetUpgradeSprites(upgrades);
 }
 
+// Above every panel and dialog: the question about a purchase must be seen.
+void ComposeStore(Scene& scene, const std::filesystem::path& data) {
+  ShopData shop = ShopData::Load(data / "shop.json");
+  GameObject* canvas = scene.CreateObject("LocalStore");
+  canvas->rectTransform().Stretch();
+  canvas->AddComponent<Canvas>()->sortOrder = LocalStore::kSortOrder;
+  canvas->AddComponent<LocalStore>()->_productIds = shop.ProductIds;
+  // Purchases are paid here, not by the shop's packs, which may be long gone.
+  BuyGem::PayPurchases(shop.GemPacks, shop.ProductIds);
+}
+
 void ComposeMissions(Scene& scene, GameObject& hud, const std::filesystem::path& data) {
   GameObject* object = scene.CreateObject("MissionManager");
   auto* manager = object->AddComponent<MissionManager>();
@@ -72,4 +87,7 @@ void ComposeEconomy(Scene& scene, GameObject& hud, const std::filesystem::path& 
   scene.CreateObject("Currencies")->AddComponent<Coins>();
   ComposeInventory(scene, hud, ItemData::Load(data / "items.json"));
   ComposeMissions(scene, hud, data);
+  ComposeStore(scene, data);
+  // The free-coins cool-down counts on whenever the story runs.
+  scene.CreateObject("CondatorSeconds")->AddComponent<CondatorSeconds>();
 }

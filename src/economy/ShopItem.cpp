@@ -4,6 +4,8 @@
 #include "economy/Coins.h"
 #include "economy/Inventory.h"
 #include "economy/PanelCalls.h"
+#include "economy/Shop.h"
+#include "economy/ShopItemInfo.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "fights/ClickerIconPlayer.h"
@@ -60,11 +62,34 @@ void ShopItem::Awake() {
   const bool several = ItemData->Cound > 1;
   if (CoundFrame) CoundFrame->SetActive(several);
   if (CoudText && several) CoudText->text = std::to_string(ItemData->Cound);
+  if (!Inventory::OpenBool && ItemData->One && Inventory::Contains && Inventory::Contains(ItemData->Name)) {
+    MarkOwned(_focus);
+  }
+}
+
+void ShopItem::MarkOwned(const Prefab& marker) {
+  if (_ownedTemp || !marker.build) return;
+  _ownedTemp = scene().Instantiate(marker, &gameObject());
 }
 
 void ShopItem::Click() {
   if (!ItemData) return;
-  if (Inventory::OpenBool) ClickInInventory();
+  if (Inventory::OpenBool) {
+    ClickInInventory();
+  } else {
+    ClickInShop();
+  }
+}
+
+void ShopItem::ClickInShop() {
+  Shop* shop = Shop::Of(gameObject());
+  if (!shop) return;
+  for (const Ref<ShopItem>& cell : shop->ItemsTemp) {
+    if (cell && cell->_focusTemp) scene().Destroy(cell->_focusTemp.get());
+    if (cell) cell->_focusTemp = nullptr;
+  }
+  if (_focusPrefab.build) _focusTemp = scene().Instantiate(_focusPrefab, &gameObject());
+  if (shop->_info) shop->_info->Click(ItemData, _fon ? _fon->sprite : _gray);
 }
 
 void ShopItem::ClickInInventory() {

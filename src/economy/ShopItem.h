@@ -5,13 +5,14 @@
 #include "economy/ItemData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 // One item cell. In the open inventory it shows a held item and its tap uses
-// or describes it; the shop lists its goods with the same cell (its shop
-// behaviour comes with the shop).
+// or describes it; in the shop (the inventory closed) it is one of the goods
+// and its tap selects it for the details panel.
 class ShopItem : public Component {
  public:
   // --- configured by the cell template ---
@@ -20,12 +21,19 @@ class ShopItem : public Component {
   Ref<GameObject> CoundFrame;
   Ref<Label> CoudText;
   std::string _gray, _green, _blue, _purple;  // backgrounds by class (sprite names)
+  Prefab _focusPrefab;  // the shop's selection marker
+  Prefab _focus;        // the shop's "already owned" marker
+  Ref<GameObject> _focusTemp;  // our selection marker while selected
+  Ref<GameObject> _ownedTemp;  // our owned marker, once placed
 
   // Given by the inventory before the cell is created.
   std::shared_ptr<::ItemData> ItemData;
 
   // Bound to the cell's button.
   void Click();
+
+  // Puts the owned marker on the cell (once).
+  void MarkOwned(const Prefab& marker);
 
   void Awake() override;
 
@@ -38,4 +46,5 @@ class ShopItem : public Component {
 
  private:
   void ClickInInventory();
+  void ClickInShop();
 };

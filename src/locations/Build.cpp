@@ -14,6 +14,7 @@
 #include "economy/RewardsTablo.h"
 #include "fights/FightDialog.h"
 #include "fights/SliderGame.h"
+#include "economy/Shop.h"
 
 namespace {
 
@@ -26,8 +27,12 @@ void Build::Awake() { Show::Build = this; }
 GameObject* Build::Create(const Prefab& panel) { return scene().Instantiate(panel, &gameObject()); }
 
 void Build::Shop(bool openWithInventory) {
-  GameObject* shop = Create(_shop);
-  if (auto* panel = shop->GetComponent<TemplatePanel>()) panel->SetDetail(openWithInventory ? "+ inventory" : "");
+  // The shop reads how it was opened when it is created.
+  Prefab shop{_shop.name, [build = _shop.build, openWithInventory](GameObject& root) {
+                if (build) build(root);
+                if (auto* panel = root.GetComponent<::Shop>()) panel->OpenWithInventory = openWithInventory;
+              }};
+  Create(shop);
 }
 
 void Build::Map() { Create(_map); }

@@ -7,6 +7,7 @@
 #include "lint/MapChecks.h"
 #include "lint/MissionChecks.h"
 #include "lint/RosterChecks.h"
+#include "lint/ShopChecks.h"
 
 const std::vector<LintCheck>& LintChecks() {
   static const std::vector<LintCheck> checks = {
@@ -23,6 +24,7 @@ const std::vector<LintCheck>& LintChecks() {
       {"item records", CheckItemRecords},
       {"item catalogue", CheckItemCatalogue},
       {"item budget", CheckItemBudget},
+      {"shop", CheckShop},
       {"missions", CheckMissions},
       {"map places", CheckMapPlaces},
       {"map reach", CheckMapReach},
