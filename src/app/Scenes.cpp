@@ -6,6 +6,7 @@
 #include "engine/StaticReset.h"
 #include "locations/ComposeLocations.h"
 #include "economy/ComposeEconomy.h"
+#include "economy/EdMob.h"
 #include "engine/audio/AudioSource.h"
 #include "shell/MainAudio.h"
 #include "state/SS.h"
@@ -22,6 +23,9 @@ void ComposeSaves(Scene& scene) {
   scene.CreateObject("SS")->AddComponent<SS>();
   scene.CreateObject("ST")->AddComponent<ST>();
 }
+
+// The advert wrapper: its adverts preload as the scene builds.
+void ComposeAdverts(Scene& scene) { scene.CreateObject("EdMob")->AddComponent<EdMob>(); }
 
 // The novel's music: Tarvik's and Voviz's playlists and the three single
 // pieces, all on one music-group source.
@@ -56,11 +60,15 @@ const std::filesystem::path& AssetsDir() { return gAssetsDir; }
 void ComposeNovella(Scene& scene) {
   ComposeSaves(scene);
   ComposeMusic(scene);
+  ComposeAdverts(scene);
   ComposeDialogs(scene, AssetsDir());
   ComposeScreen(scene);
 }
 
-void ComposeFireBalls(Scene& scene) { ComposeSaves(scene); }
+void ComposeFireBalls(Scene& scene) {
+  ComposeSaves(scene);
+  ComposeAdverts(scene);
+}
 
 void RegisterAll() {
   SceneManager::Register(kNovella, ComposeNovella);

@@ -1,43 +1,67 @@
 #pragma once
+#include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "economy/AdvertService.h"
+#include "engine/Component.h"
 #include "engine/StaticReset.h"
-#include "platform/Platform.h"
+#include "platform/AdvertNetwork.h"
 
-// The adverts wrapper the game calls. For now it only hands requests to
-// the platform's service; the reward cool-down comes with the adverts.
-class EdMob {
+// The advert wrapper the game calls. Its state lives for the whole process;
+// the component only sets it up when the scene builds and passes the
+// network its frames.
+//
+// Callers pay on the answer of ShowAdsFull/ShowAdsBet: false when the
+// internet cannot be reached, otherwise true at once, before the advert is
+// even on screen. Every true request is shown exactly once: requests wait in
+// a queue, one advert is on screen at a time, and the show-and-reload step
+// is registered once per advert unit, so the reload's own loaded event can
+// neither show an advert a second time nor serve a request twice.
+class EdMob : public Component {
  public:
-  // A rewarded advert (the reward countdown has run out).
-  static void ShowAdsFull(AdvertService::Done done) { Service().ShowRewarded(std::move(done)); }
-  // An interstitial (while the countdown runs).
-  static void ShowAdsBet(AdvertService::Done done) { Service().ShowInterstitial(std::move(done)); }
+  static inline const std::string adUnitIdBanner = "velgrad-local-banner";
+  static inline const std::string adUnitIdFull = "velgrad-local-rewarded";
+  static inline const std::string adUnitIdBet = "velgrad-local-interstitial";
 
-  // As the shop's advert button and the arcade's continue call it: false
-  // when the internet cannot be reached; otherwise the advert is asked for
-  // and the answer is true at once — callers pay without waiting for it.
-  static bool ShowAdsFull() {
-    if (!Reachable()) return false;
-    Service().ShowRewarded(nullptr);
-    return true;
-  }
-  static bool ShowAdsBet() {
-    if (!Reachable()) return false;
-    Service().ShowInterstitial(nullptr);
-    return true;
-  }
+  // A rewarded advert (the hero's repair once the reward countdown ran out,
+  // the shop's free coins, the arcade's continue).
+  static bool ShowAdsFull();
+  // An interstitial.
+  static bool ShowAdsBet();
+  // The arcade's strip at the bottom of the screen.
+  static void ShowBanner();
+  static void HideBanner();
 
-  // Tests and the platform put their service here; null restores "no adverts".
-  static void SetService(std::shared_ptr<AdvertService> service) { service_ = std::move(service); }
+  // Tests put their network here; null brings back the local one.
+  static void SetNetwork(std::shared_ptr<AdvertNetwork> network);
+  // Requests answered true and not yet on screen.
+  static int Waiting() { return static_cast<int>(queue_.size()); }
+  static bool BannerShown() { return _bannerView && _bannerView->IsShown(); }
+
+  void Awake() override;
+  void Update() override;
 
  private:
-  static bool Reachable() { return Platform::ready() && Platform::device().InternetReachable(); }
-  static AdvertService& Service() {
-    if (!service_) service_ = std::make_shared<NoAdverts>();
-    return *service_;
-  }
-  static inline std::shared_ptr<AdvertService> service_;
-  // A service a test put here must not answer the next game's adverts.
-  static inline const bool resetRegistered_ = StaticReset::Register([] { service_ = nullptr; });
+  static AdvertNetwork& Network();
+  static bool Reachable();
+  // The units, the request and the first loads, each made once per process.
+  static void Create();
+  static void Request(AdvertFormat format);
+  // Puts the oldest waiting request on screen when its advert is loaded and
+  // no other advert is showing.
+  static void Serve();
+  static void Reload(AdvertUnit& unit);
+  static AdvertUnit* Unit(AdvertFormat format);
+  static void Reset();
+
+  static inline std::string _testId;
+  static inline std::unique_ptr<AdvertUnit> _betAds;
+  static inline std::unique_ptr<AdvertUnit> _fullAds;
+  static inline std::optional<AdRequest> _request;
+  static inline std::unique_ptr<BannerView> _bannerView;
+
+  static inline std::shared_ptr<AdvertNetwork> network_;
+  static inline std::deque<AdvertFormat> queue_;
+  static inline const bool resetRegistered_ = StaticReset::Register([] { Reset(); });
 };

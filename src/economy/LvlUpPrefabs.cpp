@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Slider.h"
+#include "shell/PreferensPrefabs.h"
 
 using namespace PanelLayout;
 
@@ -139,6 +140,19 @@ void BuildContinue(GameObject& window, lvlUpPanel& panel) {
   AddText(*text, 30.0f, TextAlignment::Center, "Продолжить", "Continue", "Continuar", kWhite)->bold = true;
 }
 
+// The gear in the window's corner opens the settings over the panel.
+void BuildPreferens(GameObject& window, lvlUpPanel& panel) {
+  panel._preferens = PreferensPrefabs::Panel();
+  GameObject* gear = Child(window, "BttnPreferens");
+  Pin(*gear, {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f}, {76.0f, 76.0f});
+  AddImage(*gear, "ui_settings")->preserveAspect = true;
+  auto* button = gear->AddComponent<Button>();
+  Ref<lvlUpPanel> self = &panel;
+  button->onClick->Add([self] {
+    if (self) self->PreferensOpen();
+  });
+}
+
 }  // namespace
 
 void SetUpgradeSprites(const std::array<std::string, 4>& sprites) { gUpgradeSprites = sprites; }
@@ -165,6 +179,7 @@ Prefab Panel() {
             BuildBadge(*window, *panel);
             BuildClasses(*window, *panel);
             BuildContinue(*window, *panel);
+            BuildPreferens(*window, *panel);
           }};
 }
 

@@ -13,6 +13,7 @@
 //       Stats       five rating rows and the four upgrade pictures (the sheet)
 //       Classes     C B A S, each under its lock
 //       Continue    ui_button (Button + KeyBinding Close)
+//       BttnPreferens  ui_settings: opens the settings panel over this one
 namespace LvlUpPrefabs {
 
 Prefab Panel();

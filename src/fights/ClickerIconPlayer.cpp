@@ -120,30 +120,20 @@ void ClickerIconPlayer::ClickRepair() {
 }
 
 void ClickerIconPlayer::ShowAds() {
-  Ref<ClickerIconPlayer> self = this;
-  auto done = [self](bool shown) {
-    if (!shown) {
-      if (Dialog::Notification) Dialog::Notification(LaungeSystem::Word("НуженИнтернет"));
-      return;
-    }
-    auto& save = *SS::sv;
-    if (save.Player->Name == Player::Voviz) {
-      ++save.testAdsCoundVirys;
-    } else {
-      ++save.testAdsCoundTarvik;
-    }
-    if (self) {
-      self->Repaired();
-    } else {
-      save.Player->HP = 1.0f;
-    }
-    Debug::Log("Ads show");
-  };
-  if (SS::sv->SecondsReward <= 0) {
-    EdMob::ShowAdsFull(done);
-  } else {
-    EdMob::ShowAdsBet(done);
+  // The wrapper answers at once; the repair is paid before the advert plays.
+  const bool accepted = SS::sv->SecondsReward <= 0 ? EdMob::ShowAdsFull() : EdMob::ShowAdsBet();
+  if (!accepted) {
+    if (Dialog::Notification) Dialog::Notification(LaungeSystem::Word("НуженИнтернет"));
+    return;
   }
+  auto& save = *SS::sv;
+  if (save.Player->Name == Player::Voviz) {
+    ++save.testAdsCoundVirys;
+  } else {
+    ++save.testAdsCoundTarvik;
+  }
+  Repaired();
+  Debug::Log("Ads show");
 }
 
 void ClickerIconPlayer::LvlUp() { PanelCalls::LvlUp(); }

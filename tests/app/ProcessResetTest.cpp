@@ -5,6 +5,7 @@
 #include "dialogs/runtime/DialogFixture.h"
 #include "economy/Coins.h"
 #include "economy/EdMob.h"
+#include "economy/LocalAdvert.h"
 #include "economy/Inventory.h"
 #include "economy/LvlUpPrefabs.h"
 #include "economy/lvlUpPanel.h"
@@ -72,18 +73,41 @@ TEST_F(DialogFixture, OneResetBringsEveryProcessWideValueBack) {
   EXPECT_FALSE(Input::PointerHeld());
 }
 
-// An advert service that only counts the requests it gets.
-class CountingAdverts : public AdvertService {
+// An advert network whose adverts never load and whose banner only
+// remembers whether it is up.
+class IdleAdverts : public AdvertNetwork {
+  class Unit : public AdvertUnit {
+   public:
+    explicit Unit(AdvertFormat format) : format_(format) {}
+    AdvertFormat Format() const override { return format_; }
+    void LoadAd(const AdRequest&) override {}
+    bool IsLoaded() const override { return false; }
+    void Show() override {}
+    bool IsShowing() const override { return false; }
+
+   private:
+    AdvertFormat format_;
+  };
+  class Banner : public BannerView {
+   public:
+    void LoadAd(const AdRequest&) override { shown_ = true; }
+    void Hide() override { shown_ = false; }
+    bool IsShown() const override { return shown_; }
+
+   private:
+    bool shown_ = false;
+  };
+
  public:
-  void ShowRewarded(Done done) override {
-    ++asked;
-    if (done) done(true);
+  std::unique_ptr<AdvertUnit> CreateInterstitial(const std::string&) override {
+    return std::make_unique<Unit>(AdvertFormat::Interstitial);
   }
-  void ShowInterstitial(Done done) override {
-    ++asked;
-    if (done) done(true);
+  std::unique_ptr<AdvertUnit> CreateRewarded(const std::string&) override {
+    return std::make_unique<Unit>(AdvertFormat::Rewarded);
   }
-  int asked = 0;
+  std::unique_ptr<BannerView> CreateBanner(const std::string&) override { return std::make_unique<Banner>(); }
+  AdRequest BuildRequest() override { return {}; }
+  void Update() override {}
 };
 
 // The values of the locations, missions, economy and fights, each set the
@@ -119,7 +143,6 @@ class NovelResetTest : public DialogFixture {
     return sprite;
   }
 
-  std::shared_ptr<CountingAdverts> adverts = std::make_shared<CountingAdverts>();
 };
 
 TEST_F(NovelResetTest, EveryNovelValueGoesBackToWhatANewProcessHolds) {
@@ -166,14 +189,14 @@ TEST_F(NovelResetTest, EveryNovelValueGoesBackToWhatANewProcessHolds) {
       {"the level panel's upgrade pictures",
        [] { LvlUpPrefabs::SetUpgradeSprites({"part_hands", "part_sensor", "part_boosters", "part_core"}); },
        [this] { return FirstUpgradeSprite().empty(); }},
-      // The adverts are seen only through what answers a request.
-      {"EdMob's advert service", [this] { EdMob::SetService(adverts); },
-       [this] {
-         const int before = adverts->asked;
-         bool shown = true;
-         EdMob::ShowAdsFull([&shown](bool s) { shown = s; });
-         return adverts->asked == before && !shown;
-       }},
+      {"EdMob's banner and network",
+       [] {
+         EdMob::SetNetwork(std::make_shared<IdleAdverts>());
+         EdMob::ShowBanner();
+       },
+       [] { return !EdMob::BannerShown(); }},
+      {"LocalAdvert::Automate", [] { LocalAdvert::Automate = LocalAdvert::Automation::Accept; },
+       [] { return LocalAdvert::Automate == LocalAdvert::Automation::Manual; }},
       {"Clicker::EnemyName", [] { Clicker::EnemyName = EnemyEnum::Vesk; },
        [] { return Clicker::EnemyName == EnemyEnum::EnemyPortal; }},
       {"Clicker::NoJump", [] { Clicker::NoJump = true; }, [] { return !Clicker::NoJump; }},

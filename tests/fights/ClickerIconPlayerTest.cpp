@@ -1,4 +1,5 @@
 #include "economy/EdMob.h"
+#include "economy/LocalAdvert.h"
 #include "fights/ClickerIconPlayer.h"
 #include "locations/LocMngr.h"
 #include "locations/Show.h"
@@ -11,26 +12,12 @@ class HeroIcon : public NovelFixture {
  protected:
   ClickerIconPlayer& Icon() { return *Show::IconPlayer; }
   bool RepairShown() { return Icon().Repair && Icon().Repair->activeSelf(); }
+  // The local test advert on screen, if any.
+  LocalAdvert* Card() { return game->scene().FindObjectOfType<LocalAdvert>(); }
   // The location manager's refresh, as after every dialog.
   void Refresh() {
     LocMngr::LocUpdate.Invoke();
     Frames(1);
-  }
-};
-
-// Answers every request as told and records which kind was asked for.
-class FakeAdverts : public AdvertService {
- public:
-  bool answer = true;
-  int rewarded = 0;
-  int interstitial = 0;
-  void ShowRewarded(Done done) override {
-    ++rewarded;
-    done(answer);
-  }
-  void ShowInterstitial(Done done) override {
-    ++interstitial;
-    done(answer);
   }
 };
 
@@ -93,32 +80,53 @@ TEST_F(HeroIcon, TheRefreshShowsTheActiveHero) {
 TEST_F(HeroIcon, RepairByAdvertAsksForTheKindTheCountdownAllows) {
   struct Case {
     int secondsReward;
-    int rewarded, interstitial;
+    AdvertFormat kind;
   };
-  for (const Case& c : {Case{0, 1, 0}, Case{-5, 1, 0}, Case{30, 0, 1}}) {
+  for (const Case& c : {Case{0, AdvertFormat::Rewarded}, Case{-5, AdvertFormat::Rewarded},
+                        Case{30, AdvertFormat::Interstitial}}) {
     StartStory([&](Json& save) {
       save["Tarvik"]["HP"] = 0.3f;
       save["SecondsReward"] = c.secondsReward;
     });
-    auto adverts = std::make_shared<FakeAdverts>();
-    EdMob::SetService(adverts);
+    Debug::ClearLines();
     Icon().ShowAds();
-    EXPECT_EQ(adverts->rewarded, c.rewarded) << c.secondsReward;
-    EXPECT_EQ(adverts->interstitial, c.interstitial) << c.secondsReward;
-    EXPECT_FLOAT_EQ(SS::sv->Player->HP, 1.0f) << "restored at once";
+    EXPECT_FLOAT_EQ(SS::sv->Player->HP, 1.0f) << "restored at once, before the advert has played";
     EXPECT_FALSE(RepairShown());
     EXPECT_EQ(SS::sv->testAdsCoundTarvik, 1);
     EXPECT_TRUE(Debug::Contains("Ads show"));
-    EdMob::SetService(nullptr);
+    Frames(1);
+    ASSERT_NE(Card(), nullptr) << c.secondsReward;
+    EXPECT_EQ(Card()->format(), c.kind) << c.secondsReward;
   }
 }
 
-TEST_F(HeroIcon, WithoutAnAdvertTheNotificationSaysSoAndHealthStays) {
+TEST_F(HeroIcon, EachRepairByAdvertShowsOneAdvertAndPaysOnce) {
+  StartStory([](Json& save) { save["Voviz"]["HP"] = 0.3f; });
+  Script("hero Voviz\nads decline\n");
+  for (int i = 0; i < 3; ++i) Icon().ShowAds();
+  EXPECT_EQ(SS::sv->testAdsCoundVirys, 3);
+  EXPECT_EQ(SS::sv->testAdsCoundTarvik, 0);
+  int cards = 0;
+  Ref<LocalAdvert> last;
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    Frames(1);
+    LocalAdvert* card = Card();
+    if (card && card != last.get()) ++cards;
+    last = card;
+  }
+  EXPECT_EQ(cards, 3);
+  EXPECT_EQ(SS::sv->testAdsCoundVirys, 3) << "watching pays nothing more";
+}
+
+TEST_F(HeroIcon, WithoutInternetTheNotificationSaysSoAndHealthStays) {
   StartStory([](Json& save) { save["Tarvik"]["HP"] = 0.3f; });
-  Icon().ShowAds();  // the desktop's service: no advert
+  Script("set-internet off\n");
+  Icon().ShowAds();
   Frames(2);
   EXPECT_NEAR(SS::sv->Player->HP, 0.3f, 1e-6);
   EXPECT_TRUE(RepairShown());
+  EXPECT_EQ(Card(), nullptr);
+  EXPECT_EQ(SS::sv->testAdsCoundTarvik, 0);
   const Json boxes = DialogAutomation::Snapshot();
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.dump().find(LaungeSystem::Word("НуженИнтернет")), std::string::npos) << boxes.dump();
