@@ -18,6 +18,7 @@
 
 #include "economy/LvlUpPrefabs.h"
 #include "economy/RewardsPrefabs.h"
+#include "fights/FightPrefabs.h"
 #include "missions/MissionPrefabs.h"
 
 namespace ComposeLocations {
@@ -142,7 +143,7 @@ void PanelsAndLocations(Scene& scene, const std::filesystem::path& assetsDir, Ga
   auto* build = canvas->AddComponent<Build>();
   build->_nofify = hud.FindChild("_nofifiMission");
   build->_map = LocationPrefabs::MapPanel(std::make_shared<const MapData>(MapData::Read(assetsDir / "data" / "map.json")));
-  build->_cliker = TemplatePanel::Make("Clicker", "Clicker");
+  build->_cliker = FightPrefabs::Panel();
   build->_shop = TemplatePanel::Make("Shop", "Shop");
   build->_sliderGame = TemplatePanel::Make("SliderGame", "Slider");
   build->_rewardTablo = RewardsPrefabs::Tablo();

@@ -1,6 +1,7 @@
 #include "lint/Lint.h"
 
 #include "lint/DialogChecks.h"
+#include "lint/EnemyChecks.h"
 #include "lint/ItemChecks.h"
 #include "lint/LayoutChecks.h"
 #include "lint/MapChecks.h"
@@ -28,6 +29,7 @@ const std::vector<LintCheck>& LintChecks() {
       {"layout files", CheckLayoutFiles},
       {"layout objects", CheckLayoutObjects},
       {"layout script", CheckLayoutScript},
+      {"opponents", CheckEnemies},
   };
   return checks;
 }
