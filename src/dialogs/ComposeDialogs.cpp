@@ -4,6 +4,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogPrefabs.h"
 #include "engine/Scene.h"
+#include "fights/EnemyRecord.h"
 
 void ComposeDialogs(Scene& scene, const std::filesystem::path& assetsDir) {
   const std::filesystem::path data = assetsDir / "data";
@@ -13,6 +14,7 @@ void ComposeDialogs(Scene& scene, const std::filesystem::path& assetsDir) {
     auto* manager = s.CreateObject("CharacterManeger")->AddComponent<CharacterManeger>();
     manager->Characters = CharacterManeger::LoadRoster(data / "characters.json");
     manager->DialogData = CharacterManeger::LoadDialogs(data / "dialogs");
+    manager->Enemies = EnemyRecord::Load(data / "enemies.json");
 
     auto* hub = s.CreateObject("Dialog")->AddComponent<Dialog>();
     hub->_prefabTablo = DialogPrefabs::Tablo();

@@ -12,6 +12,7 @@
 #include "locations/Show.h"
 #include "shell/FadeObject.h"
 #include "shell/LaungeSystem.h"
+#include "shell/MainAudio.h"
 #include "state/SS.h"
 
 namespace {
@@ -137,3 +138,7 @@ void ClickerIconPlayer::ShowAds() {
 }
 
 void ClickerIconPlayer::LvlUp() { PanelCalls::LvlUp(); }
+
+void ClickerIconPlayer::AfterDelete() {
+  if (MainAudio::Static) MainAudio::Static->PlaySlider();
+}

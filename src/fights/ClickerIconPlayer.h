@@ -92,6 +92,8 @@ class ClickerIconPlayer : public Component {
   void ClickRepair();
   void ShowAds();
   void LvlUp();
+  // The slider game is over the icon: its music.
+  void AfterDelete();
 
   void Awake() override;
   void OnDestroy() override;

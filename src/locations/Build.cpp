@@ -88,10 +88,7 @@ void Build::clicker(Clicker::EnemyEnum enemy, DelegateVoid win, DelegateVoid los
 
 void Build::OpenFight() {
   ClearCanvas();
-  GameObject* fight = Create(_cliker);
-  if (auto* panel = fight->GetComponent<TemplatePanel>()) {
-    panel->SetDetail(std::to_string(static_cast<int>(Clicker::EnemyName)));
-  }
+  Create(_cliker);
 }
 
 void Build::ClearCanvas() {

@@ -20,6 +20,7 @@
 #include "economy/RewardsPrefabs.h"
 #include "fights/SliderPrefabs.h"
 #include "economy/ShopPrefabs.h"
+#include "fights/FightPrefabs.h"
 #include "missions/MissionPrefabs.h"
 #include "fights/DuelPrefabs.h"
 
@@ -145,7 +146,7 @@ void PanelsAndLocations(Scene& scene, const std::filesystem::path& assetsDir, Ga
   auto* build = canvas->AddComponent<Build>();
   build->_nofify = hud.FindChild("_nofifiMission");
   build->_map = LocationPrefabs::MapPanel(std::make_shared<const MapData>(MapData::Read(assetsDir / "data" / "map.json")));
-  build->_cliker = TemplatePanel::Make("Clicker", "Clicker");
+  build->_cliker = FightPrefabs::Panel();
   build->_shop = ShopPrefabs::Panel(std::make_shared<const ShopData>(ShopData::Load(assetsDir / "data" / "shop.json")));
   build->_sliderGame = SliderPrefabs::Panel(ItemData::Load(assetsDir / "data" / "items.json"));
   build->_rewardTablo = RewardsPrefabs::Tablo();

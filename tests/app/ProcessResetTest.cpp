@@ -12,7 +12,11 @@
 #include "engine/StaticReset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "fights/BloodBoom.h"
 #include "fights/Clicker.h"
+#include "fights/ClikerIconEnemy.h"
+#include "fights/FightPrefabs.h"
+#include "fights/MoveEnemy.h"
 #include "fights/ClickerIconPlayer.h"
 #include "fights/LvlManager.h"
 #include "locations/Build.h"
@@ -202,6 +206,15 @@ TEST_F(NovelResetTest, EveryNovelValueGoesBackToWhatANewProcessHolds) {
       {"Clicker::NoJump", [] { Clicker::NoJump = true; }, [] { return !Clicker::NoJump; }},
       {"Clicker::WinDel", [] { Clicker::WinDel = [] {}; }, [] { return !Clicker::WinDel; }},
       {"Clicker::LoseDel", [] { Clicker::LoseDel = [] {}; }, [] { return !Clicker::LoseDel; }},
+      {"Clicker::Active", [] { Clicker::Active = true; }, [] { return !Clicker::Active; }},
+      {"Clicker::ImpossibleWin", [] { Clicker::ImpossibleWin = true; }, [] { return !Clicker::ImpossibleWin; }},
+      {"Clicker::_crntItamLvl", [] { Clicker::_crntItamLvl = 4; }, [] { return Clicker::_crntItamLvl == 1; }},
+      {"ClikerIconEnemy::CrntHP", [] { ClikerIconEnemy::CrntHP = -0.5f; }, [] { return ClikerIconEnemy::CrntHP == 1.0f; }},
+      {"MoveEnemy::SecondStap", [] { MoveEnemy::SecondStap = 0.4f; }, [] { return MoveEnemy::SecondStap == 1.5f; }},
+      {"BloodBoom's splash template", [] { BloodBoom::_staticPrefabBlood = FightPrefabs::Blood(); },
+       [] { return !BloodBoom::_staticPrefabBlood.build; }},
+      {"BloodBoom::_staticTransform", [this] { BloodBoom::_staticTransform = scene.CreateObject("splashes"); },
+       [] { return !BloodBoom::_staticTransform; }},
       {"ClickerIconPlayer::StaticHP", [this] { ClickerIconPlayer::StaticHP = Dormant<::Slider>("hp"); },
        [] { return !ClickerIconPlayer::StaticHP; }},
       {"ClickerIconPlayer::_fillImg", [this] { ClickerIconPlayer::_fillImg = Dormant<Image>("fill"); },

@@ -167,6 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"RosterSprite", "roster_sprite.json", "data/characters.json",
               "data/characters.json: Characters[3] (Strell): Sprite \"char_nobody\" names no picture (no "
               "pictures/char_nobody.svg or .png)"},
+        Fault{"EnemyMissing", "enemies_missing.json", "data/enemies.json",
+              "data/enemies.json: no record for the opponent ДухПирата (10)"},
+        Fault{"EnemyTwice", "enemies_twice.json", "data/enemies.json",
+              "data/enemies.json: Enemies[2] (Vesk): is listed again (first at Enemies[1])"},
+        Fault{"EnemyClass", "enemies_class.json", "data/enemies.json",
+              "data/enemies.json: Enemies[3] (Богомол): Lvl 5 is not a class (1 C to 4 S)"},
+        Fault{"EnemyPicture", "enemies_picture.json", "data/enemies.json",
+              "data/enemies.json: Enemies[2] (Flower): Sprite \"enemy_nowhere\" names no picture (no "
+              "pictures/enemy_nowhere.svg or .png)"},
+        Fault{"EnemyName", "enemies_name.json", "data/enemies.json",
+              "data/enemies.json: Enemies[0] (EnemyPortal): NamePor..."},
         Fault{"RosterSpriteAbsolute", "roster_sprite_absolute.json", "data/characters.json",
               "data/characters.json: Characters[3] (Strell): Sprite \"/tmp/char_tarvik\" is not a name inside "
               "pictures/ (the name is an absolute path); the game skips it"},

@@ -2,6 +2,7 @@
 
 #include "lint/DialogChecks.h"
 #include "lint/DuelChecks.h"
+#include "lint/EnemyChecks.h"
 #include "lint/ItemChecks.h"
 #include "lint/LayoutChecks.h"
 #include "lint/MapChecks.h"
@@ -32,6 +33,7 @@ const std::vector<LintCheck>& LintChecks() {
       {"layout objects", CheckLayoutObjects},
       {"layout script", CheckLayoutScript},
       {"duels", CheckDuels},
+      {"opponents", CheckEnemies},
   };
   return checks;
 }

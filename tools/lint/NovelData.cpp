@@ -42,7 +42,7 @@ const char* TypeName(const Json& value) {
 }  // namespace
 
 void LoadNovelData(const std::filesystem::path& root, NovelData& data, Report& report) {
-  for (JsonFile* f : {&data.items, &data.missions, &data.map}) f->json = ReadJson(root / f->file, f->file, report);
+  for (JsonFile* f : {&data.items, &data.missions, &data.map, &data.enemies}) f->json = ReadJson(root / f->file, f->file, report);
 
   const std::filesystem::path folder = root / kLayoutsFolder;
   std::error_code ec;

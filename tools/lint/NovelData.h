@@ -28,6 +28,7 @@ struct NovelData {
   JsonFile items{"data/items.json", std::nullopt};
   JsonFile missions{"data/missions.json", std::nullopt};
   JsonFile map{"data/map.json", std::nullopt};
+  JsonFile enemies{"data/enemies.json", std::nullopt};
   std::vector<LayoutFile> layouts;  // the readable ones, by file name
   bool layoutsFolder = false;       // data/locations exists
 };
