@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "arcade/ComposeArcade.h"
 #include "dialogs/ComposeDialogs.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -60,7 +61,10 @@ void ComposeNovella(Scene& scene) {
   ComposeScreen(scene);
 }
 
-void ComposeFireBalls(Scene& scene) { ComposeSaves(scene); }
+void ComposeFireBalls(Scene& scene) {
+  ComposeSaves(scene);
+  ComposeArcade(scene, AssetsDir());
+}
 
 void RegisterAll() {
   SceneManager::Register(kNovella, ComposeNovella);

@@ -1,5 +1,6 @@
 #include "lint/Lint.h"
 
+#include "lint/ArcadeChecks.h"
 #include "lint/DialogChecks.h"
 #include "lint/ItemChecks.h"
 #include "lint/LayoutChecks.h"
@@ -28,6 +29,7 @@ const std::vector<LintCheck>& LintChecks() {
       {"layout files", CheckLayoutFiles},
       {"layout objects", CheckLayoutObjects},
       {"layout script", CheckLayoutScript},
+      {"arcade levels", CheckArcadeLevels},
   };
   return checks;
 }
