@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "arcade/ComposeArcade.h"
 #include "dialogs/ComposeDialogs.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -68,6 +69,7 @@ void ComposeNovella(Scene& scene) {
 void ComposeFireBalls(Scene& scene) {
   ComposeSaves(scene);
   ComposeAdverts(scene);
+  ComposeArcade(scene, AssetsDir());
 }
 
 void RegisterAll() {

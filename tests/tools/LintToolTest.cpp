@@ -96,6 +96,8 @@ constexpr const char* kBroken = "data/dialogs/Broken.json";
 INSTANTIATE_TEST_SUITE_P(
     Faults, LintFault,
     ::testing::Values(
+        Fault{"ArcadeLevel", "arcade_level.json", "data/arcade/levels.json",
+              "data/arcade/levels.json: Levels[0]: LvlStep[0].TowerSize must be 1 or more"},
         Fault{"PhraseJump", "jump_phrase.json", kBroken,
               "data/dialogs/Broken.json: phrase 1: JumpNextIndex 5 is not a phrase (the dialog has 2 phrases)"},
         Fault{"ChoiceJump", "jump_choice.json", kBroken,

@@ -1,5 +1,6 @@
 #include "lint/Lint.h"
 
+#include "lint/ArcadeChecks.h"
 #include "lint/DialogChecks.h"
 #include "lint/DuelChecks.h"
 #include "lint/EnemyChecks.h"
@@ -34,6 +35,7 @@ const std::vector<LintCheck>& LintChecks() {
       {"layout script", CheckLayoutScript},
       {"duels", CheckDuels},
       {"opponents", CheckEnemies},
+      {"arcade levels", CheckArcadeLevels},
   };
   return checks;
 }
