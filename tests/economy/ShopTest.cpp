@@ -333,7 +333,8 @@ TEST_F(Shops, TheCountdownTakesOneASecond) {
 
 TEST_F(Shops, TheAdvertButtonPaysAndCoolsDown) {
   StartWith(1, 100, 0, 0);
-  Script("shop\n");
+  // The advert card covers the screen: the runner closes each one as soon as it may.
+  Script("ads decline\nshop\n");
   Tap("BttnCoins");
   auto buttons = Live<AdsButton>();
   ASSERT_EQ(buttons.size(), 1u);
@@ -351,10 +352,11 @@ TEST_F(Shops, TheAdvertButtonPaysAndCoolsDown) {
   EXPECT_EQ(ads.gameObject().GetComponent<Image>()->sprite, "ui_button_gray");
   Frames(1);
   EXPECT_EQ(ads._text->text, "59");
+  Seconds(6.0f);  // the advert is closed
   Tap("AdsButton");  // gray: nothing
   EXPECT_EQ(Coins(), 200);
 
-  Seconds(59.5f);
+  Seconds(53.5f);
   EXPECT_TRUE(button->interactable);
   EXPECT_EQ(ads._text->text, "Take");
   Tap("AdsButton");
