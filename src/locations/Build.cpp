@@ -6,7 +6,6 @@
 #include "engine/Scene.h"
 #include "locations/LocMngr.h"
 #include "locations/Show.h"
-#include "locations/TemplatePanel.h"
 #include "shell/LaungeSystem.h"
 #include "state/SS.h"
 

@@ -14,7 +14,6 @@
 #include "locations/LocationPrefabs.h"
 #include "locations/NameLocPanel.h"
 #include "locations/Show.h"
-#include "locations/TemplatePanel.h"
 
 #include "economy/LvlUpPrefabs.h"
 #include "economy/RewardsPrefabs.h"
