@@ -78,6 +78,14 @@ ScriptRunner::Exit ScriptRunner::Run(const std::string& text) {
   return Finish(failures_.empty() ? kOk : kExpectFailed);
 }
 
+bool ScriptRunner::RunLine(const std::string& text) {
+  const std::string trimmed = Trim(text);
+  if (trimmed.empty() || trimmed[0] == '#') return true;
+  const auto cut = trimmed.find_first_of(" \t");
+  const RunnerLine line{1, trimmed.substr(0, cut), cut == std::string::npos ? "" : Trim(trimmed.substr(cut))};
+  return Execute(line) != RunnerStep::Error;
+}
+
 // Every end of a script but a script error quits here, as a player's quit
 // does (it saves), so the code can also tell how that save went.
 ScriptRunner::Exit ScriptRunner::Finish(Exit code) {

@@ -30,6 +30,10 @@ class ScriptRunner {
   // Runs the whole text; quit hooks run at the end (or at `quit`, or when
   // Ctrl-C or SIGTERM arrives while a StopSignals is installed).
   Exit Run(const std::string& text);
+  // One command line, with no quit at the end: what the window runs before
+  // the player takes over (`velgrad --run "fight Flower"`). False on a
+  // script error (the message went to the error stream).
+  bool RunLine(const std::string& text);
   const std::vector<std::string>& failures() const { return failures_; }
 
   // A dotted path into a JSON value ("save.SaveVrbls.1.crnt"); null when it leads nowhere.

@@ -219,3 +219,23 @@ TEST(RunnerCommandTable, ACommandAddedFromAnotherFileRuns) {
   EXPECT_TRUE(RunnerCommands::Remove("test-count"));
   EXPECT_FALSE(RunnerCommands::Find("test-count"));
 }
+
+// The window's --run: one command at a time, and the game goes on after it
+// (a script's end would quit it and save).
+TEST(ScriptRunnerLine, RunsOneCommandAndLeavesTheGameRunning) {
+  TempDir data;
+  Game::Options options;
+  options.dataDir = data.path();
+  options.assetsDir = VELGRAD_TEST_ASSETS;
+  options.freshProcess = true;
+  Game game(options);
+  std::ostringstream out, err;
+  ScriptRunner runner(game, "--run", out, err);
+  game.Step();
+  EXPECT_TRUE(runner.RunLine("wait 0.5"));
+  EXPECT_TRUE(runner.RunLine("# a comment does nothing"));
+  EXPECT_NEAR(game.Snapshot()["time"].get<float>(), 0.5f + Game::kFixedStep, 0.02f);
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "Save.json")) << "nothing quit the game";
+  EXPECT_FALSE(runner.RunLine("no-such-command"));
+  EXPECT_NE(err.str().find("no-such-command"), std::string::npos) << err.str();
+}

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
@@ -68,7 +69,7 @@ void ReturnLargeBlocksToTheSystem() {
 #endif
 }
 
-int RunWindow(Game::Options options, const std::string& previewDialog) {
+int RunWindow(Game::Options options, const std::string& previewDialog, const std::vector<std::string>& commands) {
   ReturnLargeBlocksToTheSystem();
   std::string error;
   auto window = SdlWindow::Open(Screen::kLandscape, false, &error);
@@ -92,7 +93,15 @@ int RunWindow(Game::Options options, const std::string& previewDialog) {
       game.Step();  // the hub publishes its operations as the scene starts
       if (!DialogAutomation::Build(previewDialog)) std::cerr << "velgrad: this scene has no dialogs to preview\n";
     }
-    code = WindowLoop(game, *window, *renderer).Run();
+    bool ran = true;
+    if (!commands.empty()) {
+      // An author's way into a panel the story opens later: the commands
+      // run at the fixed step, then the player takes over.
+      ScriptRunner runner(game, "--run", std::cout, std::cerr);
+      game.Step();
+      for (const std::string& command : commands) ran = ran && runner.RunLine(command);
+    }
+    code = ran ? WindowLoop(game, *window, *renderer).Run() : ScriptRunner::kScriptError;
   }
   AudioSource::SetDevice(nullptr);
   renderer.reset();  // before its window
@@ -107,6 +116,7 @@ int main(int argc, char** argv) {
   bool offline = false;
   std::optional<std::uint64_t> seed;
   std::string dataDir, assetsDir, script, previewDialog;
+  std::vector<std::string> commands;
   const std::string defaultSize = std::to_string(Screen::kLandscape.x) + "x" + std::to_string(Screen::kLandscape.y);
   std::string windowSize = defaultSize;
   app.add_flag("--headless", headless, "run without a window (needs --script)");
@@ -118,6 +128,7 @@ int main(int argc, char** argv) {
   app.add_flag("--offline", offline, "behave as if the internet could not be reached");
   app.add_option("--seed", seed, "seed of every random choice (default: 1 with --headless, the clock in the window)");
   app.add_option("--dialog", previewDialog, "open the window with this dialog playing (to preview one)");
+  app.add_option("--run", commands, "in the window, run this runner command first (\"fight Flower\", \"shop\"); may repeat");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -160,5 +171,5 @@ int main(int argc, char** argv) {
     std::cerr << "velgrad: --script runs only with --headless\n";
     return ScriptRunner::kScriptError;
   }
-  return RunWindow(options, previewDialog);
+  return RunWindow(options, previewDialog, commands);
 }
