@@ -22,7 +22,7 @@ double WindowLoop::SteadySeconds() {
 }
 
 bool WindowLoop::Moving() const {
-  return game_.scene().tweens().ActiveCount() > 0 || SceneManager::LoadPending();
+  return game_.scene().tweens().ActiveCount() > 0 || game_.scene().FrameRequested() || SceneManager::LoadPending();
 }
 
 double WindowLoop::SecondsToNextDue() const {

@@ -138,6 +138,8 @@ void Shop::CoinsUpdate(bool coins) {
 void Shop::Update() {
   if (_coinsText) StepCounter(coinCounter_, *_coinsText);
   if (_gemText) StepCounter(gemCounter_, *_gemText);
+  // The counters count once a frame, also in a window with nothing else moving.
+  if (coinCounter_.running || gemCounter_.running) scene().RequestFrame();
 }
 
 void Shop::StepCounter(Counter& counter, Label& label) {

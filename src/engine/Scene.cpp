@@ -184,6 +184,7 @@ void Scene::Step(float dt, const std::function<void()>& input) {
   clock_.Advance(dt);
   if (input) input();
   RunPendingStarts();
+  frameRequested_ = false;
   RunUpdates();
   routines_.RunDue();
   tweens_->Step(dt);

@@ -27,6 +27,12 @@ class Scene {
   const Clock& clock() const { return clock_; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return *tweens_; }
+  // A component that changes what it shows every frame without a tween
+  // (a counter counting up) asks for the next frame from its Update; the
+  // window otherwise sleeps until the next routine, tween or sound is due.
+  void RequestFrame() { frameRequested_ = true; }
+  // Whether the last frame's updates asked for another.
+  bool FrameRequested() const { return frameRequested_; }
 
   // The scene the game is running now (set by the scene manager).
   static Scene* Active();
@@ -71,6 +77,7 @@ class Scene {
   std::size_t objectCount() const;
 
  private:
+  bool frameRequested_ = false;
   friend class GameObject;
   friend class Component;
 

@@ -55,6 +55,17 @@ class Ticker : public Component {
   }
 };
 
+// Counts up once a frame, as the shop's coin counter does, for a while.
+class FrameCounter : public Component {
+ public:
+  int left = 0;
+  void Update() override {
+    if (left <= 0) return;
+    --left;
+    scene().RequestFrame();
+  }
+};
+
 class WindowLoopTest : public GameFixture {
  protected:
   FakeWindow window;
@@ -119,6 +130,17 @@ TEST_F(WindowLoopTest, ARunningTweenIsDrawnAtFrameRate) {
   EXPECT_NEAR(sceneTime, 1.0, 0.05);
   EXPECT_GE(frames, 55u);
   EXPECT_LE(frames, 62u);
+}
+
+TEST_F(WindowLoopTest, AComponentThatAsksForFramesIsDrawnAtFrameRateUntilItStops) {
+  auto* counter = game->scene().CreateObject("Counter")->AddComponent<FrameCounter>();
+  game->Step();
+  counter->left = 1000;
+  RunFor(1.0);
+  EXPECT_GE(frames, 55u) << "a frame every 1/60 s while it counts";
+  counter->left = 0;
+  RunFor(2.0);
+  EXPECT_LT(frames, 2u * 6u) << "asleep again once it stopped asking";
 }
 
 }  // namespace
