@@ -54,8 +54,9 @@ struct Caption {
   rt.anchorMax = {0.0f, 1.0f};
   rt.pivot = {0.5f, 0.5f};
   rt.sizeDelta = {kKnob, 16.0f};
-  auto* knob = AddImage(*handle, "", false);
+  auto* knob = AddImage(*handle, "ui_slider_handle", false);
   knob->color = kWhite;
+  knob->preserveAspect = true;  // a round knob, however tall the track
   slider->handleRect = handle;
   return slider;
 }
