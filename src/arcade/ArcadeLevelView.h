@@ -9,11 +9,9 @@
 
 class GameObject;
 
-// Shows one level's first platform as the course will set it up: the
-// stage, its tower built block by block, the step's obstacle rings risen
-// to the shot line (standing still: the rings turn with the course), and
-// the Kepler drone in front of the camera. This is where the running
-// course takes over; until then it is how a level is looked at.
+// Shows one level as it is played: its running course, every platform
+// risen into place, the first tower built block by block with its turning
+// obstacle rings, and the Kepler drone in front of the camera.
 class ArcadeLevelView : public Component {
  public:
   // Where the drone waits, in front of the first platform.
@@ -30,7 +28,6 @@ class ArcadeLevelView : public Component {
 
  private:
   void Clear();
-  void AddRing(GameObject& on, const LvlData::PatternObst& pattern);
 
   Ref<GameObject> platform_;
   Ref<GameObject> kepler_;

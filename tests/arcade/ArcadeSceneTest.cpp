@@ -8,6 +8,7 @@
 #include "arcade/LvlData.h"
 #include "arcade/MeshDrawer.h"
 #include "arcade/Obstacle.h"
+#include "arcade/ObstacleRotator.h"
 #include "arcade/Tower.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -33,10 +34,7 @@ TEST_F(ArcadeSceneTest, ArcadeLevelShowsTheLevelsFirstTowerWithItsRingsInPortrai
   EXPECT_EQ(scene.FindObjectOfType<Tower>()->blocksLeft(), first.TowerSize);
   // Two patterns, two rings, each ring of shapes carrying obstacle colliders.
   EXPECT_EQ(scene.FindObjectsOfType<Obstacle>().empty(), first.Obstecles.empty());
-  int rings = 0;
-  for (GameObject* root : scene.roots()) {
-    for (GameObject* child : root->children()) rings += child->name == "ObstacleRotator" ? 1 : 0;
-  }
+  const int rings = static_cast<int>(scene.FindObjectsOfType<ObstacleRotator>().size());
   EXPECT_EQ(rings, std::min<int>(2, static_cast<int>(first.Obstecles.size())));
   EXPECT_NE(scene.FindObjectOfType<ArcadeView>(), nullptr);
   // The whole stage is in the picture, in front of the camera.

@@ -1,0 +1,41 @@
+// The course's author command: clears the tower in front as a run of shots
+// would, so that a script can walk a level's platforms.
+#include <string>
+#include <vector>
+
+#include "app/RunnerCommands.h"
+#include "app/ScriptRunner.h"
+#include "arcade/Block.h"
+#include "arcade/PlatformBall.h"
+#include "arcade/PlatformGame.h"
+#include "arcade/TowerBuilder.h"
+#include "engine/GameObject.h"
+
+namespace {
+
+std::string ClearTower() {
+  if (PlatformGame::PlatformBalls.empty() || !PlatformGame::PlatformBalls.front()) return "no arcade course is running";
+  PlatformBall& front = *PlatformGame::PlatformBalls.front();
+  if (!front.built()) return "the platform in front has not built its tower yet";
+  auto* builder = front.gameObject().GetComponentInChildren<TowerBuilder>();
+  if (!builder || builder->blocks().empty()) return "the tower in front has no blocks yet";
+  // A copy: each break takes its block out of the tower's lists.
+  const std::vector<Ref<Block>> blocks = builder->blocks();
+  for (const Ref<Block>& block : blocks) {
+    if (block) block->Break();
+  }
+  return {};
+}
+
+RunnerStep ArcadeClear(ScriptRunner& r, const RunnerLine& line) {
+  const std::string error = ClearTower();
+  return error.empty() ? RunnerStep::Next : r.Fail(line, error);
+}
+
+const RunnerCommands::Registration kArcadeClear{
+    {"arcade-clear", RunnerArgs::None, "",
+     "break every block of the tower in front, as shots would: after its wait the course moves on to the next "
+     "platform (`wait 4`), or sinks away after the last one",
+     ArcadeClear}};
+
+}  // namespace

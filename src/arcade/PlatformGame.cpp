@@ -1,0 +1,135 @@
+#include "arcade/PlatformGame.h"
+
+#include "arcade/ArcadePrefabs.h"
+#include "arcade/Euler.h"
+#include "arcade/ObstacleRotator.h"
+#include "arcade/PlatformBall.h"
+#include "arcade/Tower.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+void PlatformGame::Start() {
+  PlatformBalls.clear();
+  if (!_platformObj.build) _platformObj = ArcadePrefabs::Platform();
+  if (!LvlData::CrntLvl) return;
+  const int steps = static_cast<int>(LvlData::CrntLvl->LvlStep.size());
+  for (int k = 0; k < steps; ++k) MakePlatform(k);
+  BindTower();
+}
+
+void PlatformGame::OnDestroy() {
+  _sequence.Kill();
+  if (_centerRotateTemp) scene().Destroy(_centerRotateTemp.get());
+  Tower::course = {};
+}
+
+PlatformGame::Pose PlatformGame::PoseOf(int k) const {
+  if (k == 0) return {};
+  if (k == 1) return _position2;
+  if (k == 2) return _position3;
+  // Later platforms carry on each side, 36 apart along z.
+  const float d = 54.0f + 18.0f * static_cast<float>(k - 3);
+  if (k % 2 == 1) return {{_position2.position.x, _position2.position.y, _position2.position.z + d - 18.0f},
+                          _position2.euler};
+  return {{_position3.position.x, _position3.position.y, d}, _position3.euler};
+}
+
+void PlatformGame::MakePlatform(int k) {
+  GameObject* made = scene().Instantiate(_platformObj, &gameObject());
+  auto* ball = made->GetComponent<PlatformBall>();
+  if (!ball) ball = made->AddComponent<PlatformBall>();
+  const Pose pose = PoseOf(k);
+  made->transform().localPosition = pose.position;
+  made->transform().localRotation = EulerZxy(pose.euler);
+  ball->CrntStep = LvlData::CrntLvl->LvlStep[static_cast<size_t>(k)];
+  PlatformBalls.push_back(ball);
+}
+
+void PlatformGame::BindTower() {
+  Ref<PlatformGame> self(this);
+  Tower::course.PlatformsLeft = [] { return static_cast<int>(PlatformBalls.size()); };
+  Tower::course.StopRotate = [self] {
+    if (!self) return;
+    for (ObstacleRotator* ring : self->scene().FindObjectsOfType<ObstacleRotator>()) ring->StopRotate();
+  };
+  Tower::course.CompliteStep = [self] {
+    if (self) self->CompliteStep();
+  };
+  Tower::course.ComplateLvl = [self] {
+    if (self) self->ComplateLvl();
+  };
+}
+
+float PlatformGame::SwingOf(int crntStep) {
+  if (crntStep == 1) return 36.0f;
+  return crntStep % 2 == 1 ? 72.0f : -72.0f;
+}
+
+Ref<GameObject> PlatformGame::MakePivot() {
+  GameObject* pivot = scene().CreateObject("CenterRotate");
+  pivot->transform().localPosition = _centerRotate.position;
+  pivot->transform().localRotation = EulerZxy(_centerRotate.euler);
+  return pivot;
+}
+
+Tween PlatformGame::SlideZ(float by, float seconds) {
+  Ref<GameObject> course(&gameObject());
+  const float to = gameObject().transform().localPosition.z + by;
+  Tween t = Tweens::To(
+      course, [course] { return course ? course->transform().localPosition.z : 0.0f; },
+      [course](float z) {
+        if (course) course->transform().localPosition.z = z;
+      },
+      to, seconds);
+  t.SetEase(Ease::Linear);
+  return t;
+}
+
+void PlatformGame::CompliteStep() {
+  _centerRotateTemp = MakePivot();
+  Ref<PlatformGame> self(this);
+  Ref<GameObject> pivot = _centerRotateTemp;
+  // The course hangs from the pivot from the start (the pivot is not yet
+  // turned, so the slide is the same in both), and the swing turns it.
+  gameObject().SetParent(pivot.get(), true);
+  _sequence = Tweens::MakeSequence(&gameObject());
+  _sequence.Append(SlideZ(-12.5f, _speedMoveKepler * 2.0f));
+  const float swing = SwingOf(_crntStep);
+  Tween turn = Tweens::To(
+      pivot, [pivot] { return pivot ? pivot->transform().localEulerAngles().y : 0.0f; },
+      [pivot](float y) {
+        if (pivot) pivot->transform().localRotation = EulerZxy({0.0f, y, 0.0f});
+      },
+      swing, _speedMoveKepler);
+  turn.SetEase(Ease::Linear);
+  _sequence.Append(turn);
+  _sequence.OnComplete([self] {
+    if (self) self->LastMove();
+  });
+}
+
+void PlatformGame::LastMove() {
+  gameObject().SetParent(nullptr, true);
+  ++_crntStep;
+  Ref<PlatformGame> self(this);
+  SlideZ(-9.5f, _speedMoveKepler * 2.0f).OnComplete([self] {
+    if (!self) return;
+    if (!PlatformBalls.empty()) {
+      if (PlatformBalls.front()) self->scene().Destroy(&PlatformBalls.front()->gameObject());
+      PlatformBalls.erase(PlatformBalls.begin());
+    }
+    if (!PlatformBalls.empty() && PlatformBalls.front()) PlatformBalls.front()->Build();
+    if (self->_centerRotateTemp) self->scene().Destroy(self->_centerRotateTemp.get());
+    self->_centerRotateTemp = nullptr;
+  });
+}
+
+void PlatformGame::ComplateLvl() {
+  if (gameObject().childCount() > 0) gameObject().GetChild(0)->SetActive(false);
+  Ref<GameObject> pivot = MakePivot();
+  gameObject().SetParent(pivot.get(), true);
+  if (Kepler) Kepler->SetParent(pivot.get(), true);
+  Tweens::Move(*pivot, kSinkTo, _speedMoveKepler * 2.0f).OnComplete([pivot] {
+    if (pivot) pivot->scene().Destroy(pivot.get());
+  });
+}
