@@ -8,6 +8,7 @@
 #include "arcade/Block.h"
 #include "arcade/PlatformBall.h"
 #include "arcade/PlatformGame.h"
+#include "arcade/Tower.h"
 #include "arcade/TowerBuilder.h"
 #include "engine/GameObject.h"
 
@@ -18,7 +19,10 @@ std::string ClearTower() {
   PlatformBall& front = *PlatformGame::PlatformBalls.front();
   if (!front.built()) return "the platform in front has not built its tower yet";
   auto* builder = front.gameObject().GetComponentInChildren<TowerBuilder>();
-  if (!builder || builder->blocks().empty()) return "the tower in front has no blocks yet";
+  auto* tower = front.gameObject().GetComponentInChildren<Tower>();
+  // Until the builder hands its blocks over the tower would not hear of
+  // their breaking, and it would never count itself cleared.
+  if (!builder || !tower || tower->blocksLeft() == 0) return "the tower in front is still being built";
   // A copy: each break takes its block out of the tower's lists.
   const std::vector<Ref<Block>> blocks = builder->blocks();
   for (const Ref<Block>& block : blocks) {
@@ -35,7 +39,8 @@ RunnerStep ArcadeClear(ScriptRunner& r, const RunnerLine& line) {
 const RunnerCommands::Registration kArcadeClear{
     {"arcade-clear", RunnerArgs::None, "",
      "break every block of the tower in front, as shots would: after its wait the course moves on to the next "
-     "platform (`wait 4`), or sinks away after the last one",
+     "platform and builds its tower (`wait 6`), or sinks away after the last one; an error while the tower is "
+     "still being built",
      ArcadeClear}};
 
 }  // namespace

@@ -20,7 +20,12 @@ void PlatformGame::Start() {
 void PlatformGame::OnDestroy() {
   _sequence.Kill();
   if (_centerRotateTemp) scene().Destroy(_centerRotateTemp.get());
-  Tower::course = {};
+  // A course replaced within one frame is destroyed after its successor
+  // has bound the tower; only the bound one may unbind it.
+  if (Bound == this) {
+    Tower::course = {};
+    Bound = nullptr;
+  }
 }
 
 PlatformGame::Pose PlatformGame::PoseOf(int k) const {
@@ -47,6 +52,7 @@ void PlatformGame::MakePlatform(int k) {
 
 void PlatformGame::BindTower() {
   Ref<PlatformGame> self(this);
+  Bound = self;
   Tower::course.PlatformsLeft = [] { return static_cast<int>(PlatformBalls.size()); };
   Tower::course.StopRotate = [self] {
     if (!self) return;

@@ -43,6 +43,8 @@ class PlatformGame : public Component {
 
   static inline std::vector<Ref<PlatformBall>> PlatformBalls;
   static inline Ref<GameObject> Kepler;
+  // The course whose hooks the tower calls.
+  static inline Ref<PlatformGame> Bound;
 
   void Start() override;
   void OnDestroy() override;
@@ -67,5 +69,6 @@ class PlatformGame : public Component {
   static inline const bool resetRegistered_ = StaticReset::Register([] {
     PlatformBalls.clear();
     Kepler = nullptr;
+    Bound = nullptr;
   });
 };

@@ -9,6 +9,7 @@
 #include "arcade/MeshDrawer.h"
 #include "arcade/Obstacle.h"
 #include "arcade/ObstacleRotator.h"
+#include "arcade/PlatformGame.h"
 #include "arcade/Tower.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -65,6 +66,16 @@ TEST_F(ArcadeSceneTest, AnUnknownLevelIsAScriptError) {
     EXPECT_EQ(Run(std::string(line) + "\n"), ScriptRunner::kScriptError) << line;
     EXPECT_NE(err.str().find("arcade"), std::string::npos) << err.str();
   }
+}
+
+TEST_F(ArcadeSceneTest, ArcadeClearMovesTheCourseToTheNextTowerAndRefusesOneStillBuilding) {
+  Start();
+  EXPECT_EQ(Run("arcade-level 2\nwait 0.1\narcade-clear\n"), ScriptRunner::kScriptError);
+  EXPECT_NE(err.str().find("built"), std::string::npos) << err.str();
+  err.str("");
+  ASSERT_EQ(Run("arcade-level 2\nwait 2\narcade-clear\nwait 6\n"), ScriptRunner::kOk) << err.str();
+  ASSERT_EQ(PlatformGame::PlatformBalls.size(), 1u);
+  EXPECT_EQ(game->scene().FindObjectOfType<Tower>()->blocksLeft(), LvlData::CrntLvl->LvlStep[1].TowerSize);
 }
 
 }  // namespace
