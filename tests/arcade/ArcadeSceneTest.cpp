@@ -70,7 +70,7 @@ TEST_F(ArcadeSceneTest, AnUnknownLevelIsAScriptError) {
 
 TEST_F(ArcadeSceneTest, ArcadeClearMovesTheCourseToTheNextTowerAndRefusesOneStillBuilding) {
   Start();
-  EXPECT_EQ(Run("arcade-level 2\nwait 0.1\narcade-clear\n"), ScriptRunner::kScriptError);
+  EXPECT_EQ(Run("arcade-level 2\nwait 0.55\narcade-clear\n"), ScriptRunner::kScriptError);
   EXPECT_NE(err.str().find("built"), std::string::npos) << err.str();
   err.str("");
   ASSERT_EQ(Run("arcade-level 2\nwait 2\narcade-clear\nwait 6\n"), ScriptRunner::kOk) << err.str();
