@@ -37,9 +37,9 @@ RunnerStep ArcadeLevel(ScriptRunner& r, const RunnerLine& line) {
 
 const RunnerCommands::Registration kArcadeLevel{
     {"arcade-level", RunnerArgs::Required, "N",
-     "switch to the arcade scene (as the game loads it, portrait) and set up the first platform of its level N "
-     "(from 1, in `assets/data/arcade/levels.json`): the tower builds block by block — `wait 2` for the tallest — "
-     "with its rings and the Kepler drone",
+     "switch to the arcade scene (as the game loads it, portrait) and set up the course of its level N "
+     "(from 1, in `assets/data/arcade/levels.json`): every platform rises, the first tower builds block by block — "
+     "`wait 2` for the tallest — with its turning rings and the Kepler drone",
      ArcadeLevel}};
 
 }  // namespace
