@@ -4,6 +4,7 @@
 
 #include "arcade/ArcadePrefabs.h"
 #include "arcade/Euler.h"
+#include "arcade/ShootingPrefabs.h"
 #include "arcade/TowerBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -37,6 +38,8 @@ std::string ArcadeLevelView::Show(int number) {
   }
   GameObject* drone = scene().Instantiate(ArcadePrefabs::Kepler());
   drone->transform().localPosition = kKeplerAt;
+  // The gun sits on the drone and fires along the shot line.
+  ShootingPrefabs::AddGun(*drone, {0.0f, kRingY, kKeplerAt.z + kMuzzleAhead});
   kepler_ = drone;
   return {};
 }

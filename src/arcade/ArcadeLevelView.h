@@ -19,6 +19,7 @@ class ArcadeLevelView : public Component {
   // Where the drone waits, in front of the first platform.
   static constexpr glm::vec3 kKeplerAt{0.0f, -1.1f, -6.5f};
   static constexpr float kRingY = 1.0f;  // the shot line
+  static constexpr float kMuzzleAhead = 0.8f;
 
   std::vector<std::shared_ptr<const LvlData>> _allLVL;
 
