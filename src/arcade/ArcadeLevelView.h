@@ -14,10 +14,6 @@ class GameObject;
 // obstacle rings, and the Kepler drone in front of the camera.
 class ArcadeLevelView : public Component {
  public:
-  // Where the drone waits, in front of the first platform.
-  static constexpr glm::vec3 kKeplerAt{0.0f, -1.1f, -6.5f};
-  static constexpr float kRingY = 1.0f;  // the shot line
-
   std::vector<std::shared_ptr<const LvlData>> _allLVL;
 
   // Level `number` (from 1): the old one goes, the new one is built. An

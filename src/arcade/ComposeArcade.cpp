@@ -7,6 +7,7 @@
 #include "arcade/CameraBall.h"
 #include "arcade/Euler.h"
 #include "arcade/LvlData.h"
+#include "arcade/ShootingPrefabs.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +42,8 @@ void ComposeScreen(Scene& scene) {
   GameObject* world = scene.CreateObject("World", canvas);
   world->rectTransform().Stretch();
   world->AddComponent<ArcadeView>();
+  // Over the 3D view: the level's points and its bonus popups.
+  scene.Instantiate(ShootingPrefabs::LvlProgress(), canvas);
 }
 
 }  // namespace

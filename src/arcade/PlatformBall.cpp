@@ -5,6 +5,7 @@
 #include "arcade/ArcadePrefabs.h"
 #include "arcade/ObstacleRotator.h"
 #include "arcade/PlatformGame.h"
+#include "arcade/ShootingPrefabs.h"
 #include "arcade/Tower.h"
 #include "arcade/TowerBuilder.h"
 #include "engine/GameObject.h"
@@ -22,6 +23,8 @@ void PlatformBall::Start() {
     GameObject* kepler = scene().Instantiate(ArcadePrefabs::Kepler());
     kepler->transform().localPosition = {0.0f, _startY, kKeplerZ};
     PlatformGame::Kepler = kepler;
+    // The gun rides on the drone and fires along the rings' line.
+    ShootingPrefabs::AddGun(*kepler, kepler->transform().position() + kMuzzle);
     RiseY(*kepler, kKeplerY);
   }
   glm::vec3 p = gameObject().transform().localPosition;

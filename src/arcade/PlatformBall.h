@@ -15,6 +15,8 @@ class PlatformBall : public Component {
  public:
   static constexpr float kKeplerY = -1.1f;
   static constexpr float kKeplerZ = -6.5f;  // in front of the camera
+  // The muzzle from the drone: up to the rings' line (y 1 once risen), a little ahead.
+  static constexpr glm::vec3 kMuzzle{0.0f, 1.0f - kKeplerY, 0.8f};
   static constexpr size_t kRings = 2;       // only the first two patterns get a ring
 
   float _speedMove = 0.5f;

@@ -1,0 +1,25 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/Prefab.h"
+
+class GameObject;
+
+// The shooting's templates as the editor would hold them: the two
+// projectiles, the gun that fires them, and the in-level interface.
+class ShootingPrefabs {
+ public:
+  // Ball sizes: the sphere is wider than the bullet, and how much wider is
+  // how close a shot may pass an obstacle and still earn the bonus.
+  static constexpr float kBulletSize = 0.3f;
+  static constexpr float kSphereSize = 1.0f;
+
+  static Prefab Bullet();
+  static Prefab BulletSphere();
+  // Adds the gun to `drone`, firing from `muzzle` (a world position).
+  static void AddGun(GameObject& drone, glm::vec3 muzzle);
+  // The counter at the top of the screen, with its bonus popup; it binds
+  // the points delegates when it is made.
+  static Prefab LvlProgress();
+  static Prefab BonusPopup();
+};
