@@ -201,6 +201,34 @@ class Svg:
 
 # --- scenery pieces -------------------------------------------------------
 
+class Pieces:
+    """A generator's pictures by file stem: `@PIECES.add(w, h, "what it is")`
+    registers a drawing function, `write(names, kind)` draws the named ones
+    (all of them without names) into the pictures folder."""
+
+    def __init__(self, out="../"):
+        self.out = out
+        self.all = {}
+
+    def add(self, w, h, what):
+        def wrap(fn):
+            self.all[fn.__name__] = (w, h, what, fn)
+            return fn
+        return wrap
+
+    def write(self, names, kind):
+        """`kind` names the picture in its comment ("interface piece"), or is a
+        function of the file stem that does."""
+        for name in names or self.all:
+            w, h, what, fn = self.all[name]
+            label = kind(name) if callable(kind) else kind
+            s = Svg(w, h, "Velgrad %s: %s. Light from the upper left, 4px outline, palette in PALETTE.md."
+                    % (label, what))
+            fn(s)
+            s.save(self.out + name + ".svg")
+            print(name)
+
+
 def sky(s, *cols, h=None):
     s.rect(0, 0, s.w, h or s.h, s.vgrad(*cols), line=False)
 

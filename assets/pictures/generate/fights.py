@@ -9,18 +9,12 @@ import math
 import random
 import sys
 
-from art import INK, Svg, c, lift, mix, sink, star_path
+from art import INK, Pieces, Svg, c, lift, mix, sink, star_path
 
 OUT = "../"
-PIECES = {}
+PIECES = Pieces(OUT)
+piece = PIECES.add
 RIM = "#cfc6ff"
-
-
-def piece(w, h, what):
-    def wrap(fn):
-        PIECES[fn.__name__] = (w, h, what, fn)
-        return fn
-    return wrap
 
 
 def blob(cx, cy, r, n, rnd, wobble=0.35):
@@ -256,13 +250,7 @@ def slider_zone(s):
 
 
 def main(names):
-    for name in names or PIECES:
-        w, h, what, fn = PIECES[name]
-        s = Svg(w, h, "Velgrad fight piece: %s. Light from the upper left, 4px outline, palette in PALETTE.md."
-                % what)
-        fn(s)
-        s.save(OUT + name + ".svg")
-        print(name)
+    PIECES.write(names, "fight piece")
 
 
 if __name__ == "__main__":

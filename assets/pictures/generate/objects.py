@@ -8,18 +8,12 @@ import random
 import sys
 
 import backgrounds
-from art import INK, Svg, bush, c, cloud, house, lift, mix, peaks, pine, ridge, rock, sink, star_path, tree
+from art import INK, Pieces, Svg, bush, c, cloud, house, lift, mix, peaks, pine, ridge, rock, sink, star_path, tree
 from ui import chest_shape, spider_shape
 
 OUT = "../"
-PIECES = {}
-
-
-def piece(w, h, what):
-    def wrap(fn):
-        PIECES[fn.__name__] = (w, h, what, fn)
-        return fn
-    return wrap
+PIECES = Pieces(OUT)
+piece = PIECES.add
 
 
 @piece(200, 120, "the guard post's barrier in front of the laboratory door")
@@ -216,13 +210,7 @@ def main(names):
     m = json.load(open("../../data/map.json", encoding="utf-8"))
     MAP_GEO = [(p["Name"], (p["Rect"][0] + p["Rect"][2] // 2, p["Rect"][1] + p["Rect"][3] // 2),
                 p["_neighboringLocations"]) for p in m["Places"]]
-    for name in names or PIECES:
-        w, h, what, fn = PIECES[name]
-        kind = "map" if name.startswith("map_") else "object"
-        s = Svg(w, h, "Velgrad %s: %s. Light from the upper left, 4px outline, palette in PALETTE.md." % (kind, what))
-        fn(s)
-        s.save(OUT + name + ".svg")
-        print(name)
+    PIECES.write(names, lambda name: "map" if name.startswith("map_") else "object")
 
 
 if __name__ == "__main__":

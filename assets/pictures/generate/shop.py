@@ -8,18 +8,12 @@ shape of ui_button (a lit face over a darker base) in other colours.
 import math
 import sys
 
-from art import INK, Svg, c, lift, mix, sink, star_path
+from art import INK, Pieces, Svg, c, lift, mix, sink, star_path
 
 OUT = "../"
-PIECES = {}
+PIECES = Pieces(OUT)
+piece = PIECES.add
 RIM = "#cfc6ff"
-
-
-def piece(w, h, what):
-    def wrap(fn):
-        PIECES[fn.__name__] = (w, h, what, fn)
-        return fn
-    return wrap
 
 
 # --- coins and gems ----------------------------------------------------------------
@@ -351,13 +345,7 @@ def ui_flag_pt(s):
 
 
 def main(names):
-    for name in names or PIECES:
-        w, h, what, fn = PIECES[name]
-        s = Svg(w, h, "Velgrad shop and settings piece: %s. Light from the upper left, 4px outline, palette in "
-                "PALETTE.md." % what)
-        fn(s)
-        s.save(OUT + name + ".svg")
-        print(name)
+    PIECES.write(names, "shop and settings piece")
 
 
 if __name__ == "__main__":

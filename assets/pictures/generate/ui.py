@@ -7,18 +7,12 @@ lavender rim, a violet face over a darker base for what can be pressed.
 import math
 import sys
 
-from art import INK, Svg, c, lift, mix, sink, star_path
+from art import INK, Pieces, Svg, c, lift, mix, sink, star_path
 
 OUT = "../"
-PIECES = {}
+PIECES = Pieces(OUT)
+piece = PIECES.add
 RIM = "#cfc6ff"
-
-
-def piece(w, h, what):
-    def wrap(fn):
-        PIECES[fn.__name__] = (w, h, what, fn)
-        return fn
-    return wrap
 
 
 def plate(s, x, y, w, h, rx, face="#3a3066", deep="#1b1736", rim=RIM, op=0.97):
@@ -461,13 +455,7 @@ def main(names):
     if not names or "faces" in names:
         faces()
         names = [n for n in names if n != "faces"]
-    for name in names or PIECES:
-        w, h, what, fn = PIECES[name]
-        s = Svg(w, h, "Velgrad interface piece: %s. Light from the upper left, 4px outline, palette in PALETTE.md."
-                % what)
-        fn(s)
-        s.save(OUT + name + ".svg")
-        print(name)
+    PIECES.write(names, "interface piece")
 
 
 if __name__ == "__main__":
