@@ -5,6 +5,7 @@
 #include "locations/Interface.h"
 #include "locations/LocMngr.h"
 #include "locations/LocationLayout.h"
+#include "locations/StoryScripts.h"
 #include "shell/LaungeSystem.h"
 
 std::map<Location, LocationScript::Maker>& LocationScript::Makers() {
@@ -12,11 +13,18 @@ std::map<Location, LocationScript::Maker>& LocationScript::Makers() {
   return makers;
 }
 
-void LocationScript::Register(Location loc, Maker maker) { Makers()[loc] = std::move(maker); }
+void LocationScript::Register(Location loc, Maker maker) {
+  if (maker) {
+    Makers()[loc] = std::move(maker);
+  } else {
+    Makers().erase(loc);
+  }
+}
 
 LocationScript* LocationScript::Create(Location loc, GameObject& root) {
   auto it = Makers().find(loc);
-  LocationScript* script = it != Makers().end() && it->second ? it->second(root) : root.AddComponent<LocationScript>();
+  LocationScript* script = it != Makers().end() ? it->second(root) : StoryScripts::Create(loc, root);
+  if (!script) script = root.AddComponent<LocationScript>();
   script->location = loc;
   return script;
 }

@@ -11,8 +11,9 @@
 // What every location's script shares: it re-evaluates its objects on each
 // LocUpdate (Jump) and answers the taps of its layout through handlers
 // registered by name, the names the layout files bind their buttons to.
-// The story's scripts derive from it and register their handlers; until a
-// location has its own, the base stands in and every tap only logs.
+// The story's scripts (StoryScripts) derive from it through StoryScript
+// and register their handlers; a place without one gets the base, whose
+// taps only log.
 class LocationScript : public Component {
  public:
   using Handler = std::function<void(const std::string& argument)>;
@@ -20,10 +21,11 @@ class LocationScript : public Component {
 
   Location location = Location::Start;
 
-  // The script a location's template carries: the registered one, or the base.
+  // The script a location's template carries: a test's stand-in, else the
+  // story's script of the place, else the base.
   static LocationScript* Create(Location loc, GameObject& root);
-  // The story's scripts register their class here, before the scene is
-  // composed; an empty maker puts the base back.
+  // A test may put a script of its own in a place's stead; an empty maker
+  // puts the story's script (or, for a place without one, the base) back.
   static void Register(Location loc, Maker maker);
 
   void Start() override;

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "state/SS.h"
 #include "support/GameFixture.h"
@@ -43,7 +44,14 @@ TEST_F(SaveFailure, ThePlayerIsToldTheOldFileStaysAndTheNextSaveTriesAgain) {
     SCOPED_TRACE(c.locale);
     std::filesystem::remove(data / "Save.json");
     Start(c.locale);
-    ASSERT_EQ(Run("frames 2\nsave\n"), ScriptRunner::kOk) << err.str();
+    // Saved before the start screen is up: once it is, it asks in English.
+    ASSERT_EQ(Run("save\n"), ScriptRunner::kOk) << err.str();
+    {
+      // The game goes on in the street, where the device's language stays.
+      Json save = ReadJson("Save.json");
+      save["CrntLoc"] = 4;
+      std::ofstream(data / "Save.json") << save.dump();
+    }
     const std::string good = ReadFile("Save.json");
     Start(c.locale, false);
     game->Step();

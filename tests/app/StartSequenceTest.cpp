@@ -18,7 +18,8 @@ TEST_F(StartSequence, FirstStartWritesDefaultsAndTheDeviceLanguage) {
   for (const Case& k : cases) {
     std::filesystem::remove(data / "Save.json");
     Start(k.locale);
-    ASSERT_EQ(Run("frames 1\nsave\n"), ScriptRunner::kOk) << err.str();
+    // Saved before the start screen is up: once it is, it asks in English.
+    ASSERT_EQ(Run("save\n"), ScriptRunner::kOk) << err.str();
     const Json save = ReadJson("Save.json");
     EXPECT_EQ(save["Lang"], k.lang) << k.locale;
     EXPECT_EQ(save.size(), 26u);
@@ -46,7 +47,8 @@ TEST_F(StartSequence, PlayerIsTheTarvikSlotUntilTheFileIsReadBack) {
 
 TEST_F(StartSequence, ASecondStartKeepsTheSavedLanguage) {
   Start("ru_RU.UTF-8");
-  ASSERT_EQ(Run("frames 1\n"), ScriptRunner::kOk);  // the quit hooks save
+  // Past the start screen (which asks in English every time it is shown).
+  ASSERT_EQ(Run("goto Velgrad\nwait 1.2\n"), ScriptRunner::kOk);  // the quit hooks save
   Start("de_DE.UTF-8");
   ASSERT_EQ(Run("expect save.Lang 0\n"), ScriptRunner::kOk) << err.str();
   EXPECT_FALSE(Debug::Contains("device language: de"));
