@@ -109,9 +109,17 @@ def home_kitchen(s):
     # counter with stove
     s.rect(140, 420, 520, 180, "cream", rx=6)
     s.rect(130, 404, 540, 24, "paper", rx=6)
-    for i in range(3):
-        s.rect(160 + i * 170, 450, 150, 130, "cream", rx=6)
-        s.rect(218 + i * 170, 470, 34, 8, "steel", rx=4)
+    # the oven under the hob, so the stove reads as one thing to tap
+    s.rect(172, 440, 236, 150, "#dfe7f2", rx=8)
+    for i in range(4):
+        s.circle(208 + i * 54, 460, 9, "coal")
+        s.line(208 + i * 54, 452, 208 + i * 54, 460, "white", 3, op=0.8)
+    s.rect(196, 482, 188, 14, "steel", rx=6)
+    s.rect(200, 506, 180, 70, "coal", rx=10)
+    s.glow(290, 546, 90, "amber", 0.35, 1.0, 0.45)
+    s.stroke_path("M 214 520 L 244 520", "white", 5, op=0.35)
+    s.rect(500, 450, 150, 130, "cream", rx=6)
+    s.rect(558, 470, 34, 8, "steel", rx=4)
     # stove top and pot
     s.rect(180, 388, 220, 22, "coal", rx=4)
     s.ellipse(240, 386, 46, 10, "slate", line=True)
@@ -154,6 +162,16 @@ def home_hallway(s):
         s.rect(x + 18, 206, 124, 140, "#c99a6e", rx=4)
         s.rect(x + 18, 370, 124, 150, "#c99a6e", rx=4)
         s.circle(x + 140 if label == "bed" else x + 22, 380, 8, "gold")
+        # a round plaque on each door says which room is behind it
+        s.circle(x + 80, 276, 38, "cream")
+        if label == "bed":
+            s.path("M %d 254 A 24 24 0 1 0 %d 298 A 18 18 0 1 1 %d 254 Z" % (x + 86, x + 86, x + 86), "navy")
+            s.poly(star_path(x + 98, 262, 9, 4), "gold", line=False, grad=False)
+        else:
+            s.rect(x + 60, 268, 40, 30, "crimson", rx=8)
+            s.path("M %d 274 q 14 2 0 16" % (x + 100), None)
+            for i in range(2):
+                s.stroke_path("M %d 262 q -6 -8 0 -16" % (x + 72 + i * 16), "slate", 4, op=0.8)
     # front door in the middle, with a mat
     s.rect(520, 120, 240, 430, "cream", rx=8)
     s.rect(540, 140, 200, 404, "navy", rx=6)
@@ -816,13 +834,49 @@ def kagiyar(s):
         bush(s, x, 640, 1.1, "grass")
 
 
+# What the day bedroom's window and lamp look like after dark: the same
+# shapes recoloured, so the two pictures stay one room when the day one changes.
+BEDROOM_AFTER_DARK = [
+    ('stop-color="#7cc4f0" stop-opacity="1"/><stop offset="100%" stop-color="#ffe0bd"',
+     'stop-color="#1c1840" stop-opacity="1"/><stop offset="100%" stop-color="#4a3a80"'),
+    ('fill="#b3a9dc"/>', 'fill="#2a2450"/>'),
+    ('rx="3" fill="#e8e4f6"/>', 'rx="3" fill="#ffb347"/>'),
+    ('rx="3" fill="#8f86c0"/>', 'rx="3" fill="#3a3468"/>'),
+    ('fill="#fffaf0" fill-opacity="0.92"/>', 'fill="#fffaf0" fill-opacity="0"/>'),
+    ('fill="#fffaf0" fill-opacity="0.8"/>', 'fill="#fffaf0" fill-opacity="0"/>'),
+]
+# The glass between the curtains (the veil's hole must not reach the curtains,
+# or they show a lighter strip).
+BEDROOM_WINDOW = (482, 102, 316, 256)
+
+
 @scene
 def home_bedroom_night(s):
-    """The heroes' bedroom at night (the picture of the night sequence)."""
-    s.raw(night_of("../bg_home_bedroom.svg"))
-    s.rect(0, 0, 1280, 720, "#15122a", line=False, op=0.62, grad=False)
-    s.glow(1000, 160, 260, "sky", 0.25)
-    stars(s, 20, 14, 160)
+    """The heroes' bedroom at night (the picture of the night sequence): the
+    day room under a dark veil, the city lit in the window, the bedside lamp on."""
+    body = night_of("../bg_home_bedroom.svg")
+    for day, night in BEDROOM_AFTER_DARK:
+        body = body.replace(day, night)
+    s.raw(body)
+    wx, wy, ww, wh = BEDROOM_WINDOW
+    # The veil spares the window, which gets a lighter one of its own, so the
+    # night sky stays the brightest thing in the room.
+    s.raw('<path d="M0 0 H1280 V720 H0 Z M%d %d H%d V%d H%d Z" fill="#15122a" fill-opacity="0.66" '
+          'fill-rule="evenodd"/>' % (wx, wy, wx + ww, wy + wh, wx))
+    s.rect(wx, wy, ww, wh, "#15122a", line=False, op=0.18, grad=False)
+    rnd = random.Random(27)
+    for _ in range(26):
+        x, y = rnd.uniform(wx + 30, wx + ww - 30), rnd.uniform(wy + 10, wy + 110)
+        s.circle(x, y, rnd.choice([1.4, 1.8, 2.4]), "white", line=False, grad=False, op=0.9)
+    s.glow(740, 148, 70, "cream", 0.35)
+    s.circle(740, 148, 22, "#fbe7c6", line=False, grad=False)
+    s.circle(750, 142, 19, "#3a3070", line=False, grad=False)
+    # the cool light from the window falls on the rug
+    s.raw('<path d="M470 392 L790 392 L900 690 L380 690 Z" fill="#8fd3ff" fill-opacity="0.07"/>')
+    # the bedside lamp: a warm pool on the wall, the nightstand and the pillow
+    s.glow(860, 400, 210, "amber", 0.42)
+    s.glow(860, 400, 70, "amber", 0.6)
+    s.path("M826 420 L894 420 L880 380 L840 380 Z", "#ffe3a3")
 
 
 @scene

@@ -30,8 +30,10 @@ def obj_guard_post(s):
     s.glow(100, 22, 30, "amber", 0.6)
 
 
-@piece(280, 380, "the T360 robot on its platform")
+@piece(280, 380, "the T360 robot, the laboratory's friendly assistant")
 def obj_t360(s):
+    # Drawn symmetric about x 140: the robot is shown turning (flipped
+    # half of the time), so nothing on it may read wrong in a mirror.
     s.glow(140, 200, 140, "cyan", 0.35, 1.0, 1.2)
     # legs
     for x in (96, 184):
@@ -41,23 +43,51 @@ def obj_t360(s):
     s.rect(70, 150, 140, 130, "white", rx=30)
     s.rect(96, 180, 88, 60, "#1e3a5a", rx=12)
     s.glow(140, 210, 50, "cyan", 0.6)
-    s.poly(star_path(140, 210, 18, 8, 4, -90), "cyan", line=False, grad=False)
+    # the chest shows the turn it is named after: a ring with two arrowheads
+    s.stroke_path("M 122 196 A 20 20 0 0 1 158 196", "cyan", 5)
+    s.stroke_path("M 158 224 A 20 20 0 0 1 122 224", "cyan", 5)
+    s.poly([(158, 186), (166, 200), (150, 200)], "cyan", line=False, grad=False)
+    s.poly([(122, 234), (114, 220), (130, 220)], "cyan", line=False, grad=False)
+    s.circle(140, 210, 5, "white", line=False, grad=False)
+    for x in (84, 196):
+        s.circle(x, 260, 6, "lime" if x < 140 else "amber", line=False, grad=False)
     # arms
     s.cord("M 72 180 Q 36 210 40 260", "steel", 16)
     s.cord("M 208 180 Q 244 210 240 260", "steel", 16)
     s.circle(40, 266, 16, "slate")
     s.circle(240, 266, 16, "slate")
-    # head
+    # head with ear discs and a face screen
+    for x in (80, 200):
+        s.circle(x, 96, 14, "steel")
+        s.circle(x, 96, 5, "cyan", line=False, grad=False)
     s.rect(84, 50, 112, 90, "white", rx=28)
-    s.rect(98, 72, 84, 40, "#1e3a5a", rx=16)
-    s.ellipse(122, 92, 10, 8, "cyan", line=False, grad=False)
-    s.ellipse(158, 92, 10, 8, "cyan", line=False, grad=False)
+    s.rect(98, 68, 84, 52, "#1e3a5a", rx=16)
+    s.glow(140, 94, 40, "cyan", 0.3)
+    s.ellipse(122, 88, 9, 10, "cyan", line=False, grad=False)
+    s.ellipse(158, 88, 9, 10, "cyan", line=False, grad=False)
+    s.circle(125, 84, 3, "white", line=False, grad=False)
+    s.circle(161, 84, 3, "white", line=False, grad=False)
+    s.stroke_path("M 128 104 Q 140 113 152 104", "cyan", 4)
+    s.ellipse(108, 104, 7, 4, "magenta", line=False, op=0.45, grad=False)
+    s.ellipse(172, 104, 7, 4, "magenta", line=False, op=0.45, grad=False)
     s.line(140, 50, 140, 22, "ink", 4)
     s.circle(140, 18, 8, "magenta")
     s.glow(140, 18, 22, "magenta", 0.6)
     s.rect(118, 140, 44, 14, "steel", rx=5)
-    s.path("M 96 58 Q 110 52 130 54", None, width=0.01)
     s.stroke_path("M 100 62 Q 112 56 126 56", "white", 5, op=0.9)
+
+
+@piece(160, 230, "the street sign of Velgrad pointing the way to Vigiriya")
+def obj_signpost(s):
+    s.shadow(80, 222, 46, 7, 0.3)
+    s.rect(70, 30, 20, 196, "steel", rx=6)
+    s.rect(54, 212, 52, 14, "slate", rx=5)
+    # two boards pointing right, down the street: the way out of the square
+    s.poly([(14, 44), (122, 44), (150, 74), (122, 104), (14, 104)], "teal")
+    s.poly([(28, 118), (116, 118), (140, 144), (116, 170), (28, 170)], "mustard")
+    for y, w in [(64, 70), (84, 50), (136, 56), (152, 40)]:
+        s.line(34, y, 34 + w, y, "white", 6, op=0.85)
+    s.circle(80, 24, 12, "gold")
 
 
 @piece(400, 120, "the glow under the T360 robot")
