@@ -156,7 +156,8 @@ def home_hallway(s):
     floor_planks(s, 540, "#8a6446")
     skirting(s, 542)
     # door to the bedroom (left) and kitchen (right)
-    for x, label in [(120, "bed"), (1000, "kit")]:
+    # the kitchen door stays clear of the display's buttons on the right edge
+    for x, label in [(120, "bed"), (950, "kit")]:
         s.rect(x - 14, 166, 188, 380, "cream", rx=6)
         s.rect(x, 180, 160, 362, "#b98a5e", rx=4)
         s.rect(x + 18, 206, 124, 140, "#c99a6e", rx=4)
@@ -187,21 +188,23 @@ def home_hallway(s):
     s.path("M 383 180 L 350 150 M 383 180 L 416 150", None)
     s.path("M 340 190 Q 326 260 344 330 L 380 330 Q 392 260 372 190 Z", "azure")
     s.path("M 392 200 Q 420 270 408 320 L 438 320 Q 446 260 420 196 Z", "olive")
-    # computer desk, right of the door
-    s.shadow(870, 600, 140, 16, 0.25)
-    s.rect(770, 420, 210, 22, "#a0724f", rx=6)
+    # computer desk, right of the door: monitor and keyboard on top, the
+    # tower on the floor beneath, all inside the computer's button
+    s.shadow(852, 600, 110, 14, 0.25)
+    s.rect(772, 420, 166, 22, "#a0724f", rx=6)
     s.rect(784, 440, 16, 150, "#7b4a2e", rx=5)
-    s.rect(950, 440, 16, 150, "#7b4a2e", rx=5)
-    s.rect(800, 300, 150, 104, "coal", rx=10)
-    s.rect(812, 312, 126, 80, "#1e3a5a", rx=4, line=False)
-    s.glow(875, 350, 110, "cyan", 0.3)
-    s.line(826, 330, 890, 330, "cyan", 4, op=0.8)
-    s.line(826, 350, 910, 350, "cyan", 4, op=0.6)
-    s.line(826, 370, 870, 370, "lime", 4, op=0.7)
-    s.rect(862, 404, 26, 18, "coal", rx=3)
-    s.rect(820, 408, 110, 12, "slate", rx=4)
-    s.rect(936, 360, 30, 60, "coal", rx=6)
-    s.circle(951, 376, 4, "lime", line=False, grad=False)
+    s.rect(910, 440, 16, 150, "#7b4a2e", rx=5)
+    s.rect(788, 296, 134, 104, "coal", rx=10)
+    s.rect(800, 308, 110, 80, "#1e3a5a", rx=4, line=False)
+    s.glow(855, 348, 100, "cyan", 0.3)
+    s.line(812, 326, 870, 326, "cyan", 4, op=0.8)
+    s.line(812, 346, 892, 346, "cyan", 4, op=0.6)
+    s.line(812, 366, 852, 366, "lime", 4, op=0.7)
+    s.rect(842, 400, 26, 20, "coal", rx=3)
+    s.rect(800, 408, 110, 12, "slate", rx=4)
+    s.rect(828, 500, 44, 86, "coal", rx=6)
+    s.circle(850, 516, 5, "lime", line=False, grad=False)
+    s.line(838, 540, 862, 540, "slate", 3)
     # lamp on the ceiling
     s.line(640, 0, 640, 50, "ink", 4)
     s.path("M 600 80 Q 640 40 680 80 Z", "mustard")
