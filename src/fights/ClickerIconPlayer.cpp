@@ -108,6 +108,8 @@ void ClickerIconPlayer::ClickRepair() {
   if (!Dialog::Build_5) return;
   Ref<ClickerIconPlayer> self = this;
   // The dialog's gem choice leads to the first outcome, its advert choice to yes.
+  // The fourth outcome is set, if only to nothing: with it unset the box hands a
+  // yes to the first callback, and the advert choice would pay a gem instead.
   Dialog::Build_5(
       "ads",
       [self] {
@@ -117,7 +119,7 @@ void ClickerIconPlayer::ClickRepair() {
       [self] {
         if (self) self->ShowAds();
       },
-      {}, {}, {});
+      {}, [] {}, {});
 }
 
 void ClickerIconPlayer::ShowAds() {

@@ -1,5 +1,6 @@
 // Ctrl-C and SIGTERM during a headless run: the run stops between frames
 // and saves as a quit does.
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -93,7 +94,11 @@ TEST(RunnerProcess, SigtermStopsAHeadlessRunAndSaves) {
   EXPECT_NE(said.find(": stopped by SIGTERM; saving as at quit"), std::string::npos) << said;
   std::ifstream saveFile(data / "Save.json");
   const Json save = Json::parse(saveFile, nullptr, false);
-  EXPECT_EQ(save["Dialogs"][7], (Json{{"Name", "start"}, {"Remove", true}})) << save.dump();
+  // Found by name: the catalogue is in file-name order, so every new dialog may move it.
+  const auto& dialogs = save["Dialogs"];
+  const auto start = std::find_if(dialogs.begin(), dialogs.end(), [](const Json& d) { return d["Name"] == "start"; });
+  ASSERT_NE(start, dialogs.end()) << save.dump();
+  EXPECT_EQ(*start, (Json{{"Name", "start"}, {"Remove", true}})) << save.dump();
 }
 
 }  // namespace
