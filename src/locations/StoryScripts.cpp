@@ -3,7 +3,11 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "locations/HomeBedroom.h"
+#include "locations/HomeHallway.h"
+#include "locations/HomeKitchen.h"
 #include "locations/LocStart.h"
+#include "locations/Velgrad.h"
 
 namespace {
 
@@ -17,6 +21,10 @@ using Maker = LocationScript* (*)(GameObject&);
 const std::map<Location, Maker>& Table() {
   static const std::map<Location, Maker> table{
       {Location::Start, Make<LocStart>},
+      {Location::Velgrad, Make<Velgrad>},
+      {Location::HomeHallway, Make<HomeHallway>},
+      {Location::HomeBedroom, Make<HomeBedroom>},
+      {Location::HomeKitchen, Make<HomeKitchen>},
   };
   return table;
 }
