@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "locations/LocLaboratory.h"
+#include "locations/LocPortal.h"
 #include "locations/LocStart.h"
 
 namespace {
@@ -17,6 +19,8 @@ using Maker = LocationScript* (*)(GameObject&);
 const std::map<Location, Maker>& Table() {
   static const std::map<Location, Maker> table{
       {Location::Start, Make<LocStart>},
+      {Location::Portal, Make<LocPortal>},
+      {Location::Laboratory, Make<LocLaboratory>},
   };
   return table;
 }
