@@ -17,8 +17,11 @@ namespace StoryPrefabs {
 namespace {
 
 // The robot stands on the layout's robot spot, feet on its shadow, a little
-// inside the button so that the button's hint stays in sight above it.
-constexpr float kRobotX = 520.0f, kRobotY = 280.0f, kRobotW = 240.0f, kRobotH = 300.0f;
+// inside the button so that the button's hint stays in sight above it. The
+// rect has the picture's own proportions (280 × 380): the picture fills it
+// without keeping its aspect, so the turn's squash narrows it.
+constexpr float kRobotH = 300.0f, kRobotW = kRobotH * 280.0f / 380.0f;
+constexpr float kRobotX = 640.0f - kRobotW / 2, kRobotY = 280.0f;
 
 constexpr float kInfoWidth = 720.0f;
 constexpr float kInfoHeight = 380.0f;
@@ -39,7 +42,7 @@ Prefab T360() {
             rt.anchorMax = {(kRobotX + kRobotW) / LocationLayout::kWidth, 1.0f - kRobotY / LocationLayout::kHeight};
             rt.pivot = {0.5f, 0.5f};
             rt.sizeDelta = {0.0f, 0.0f};
-            AddImage(*robot, "obj_t360", false)->preserveAspect = true;
+            AddImage(*robot, "obj_t360", false)->preserveAspect = false;
             root.AddComponent<T360Click>()->_robot = robot;
           }};
 }
