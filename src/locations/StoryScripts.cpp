@@ -6,6 +6,8 @@
 #include "locations/HomeBedroom.h"
 #include "locations/HomeHallway.h"
 #include "locations/HomeKitchen.h"
+#include "locations/LocLaboratory.h"
+#include "locations/LocPortal.h"
 #include "locations/LocStart.h"
 #include "locations/Velgrad.h"
 
@@ -25,6 +27,8 @@ const std::map<Location, Maker>& Table() {
       {Location::HomeHallway, Make<HomeHallway>},
       {Location::HomeBedroom, Make<HomeBedroom>},
       {Location::HomeKitchen, Make<HomeKitchen>},
+      {Location::Portal, Make<LocPortal>},
+      {Location::Laboratory, Make<LocLaboratory>},
   };
   return table;
 }

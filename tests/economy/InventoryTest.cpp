@@ -183,7 +183,13 @@ class Compass : public Inventories, public ::testing::WithParamInterface<Compass
 
 TEST_P(Compass, TheDialogDependsOnThePlaceAndTheMissionStep) {
   const CompassCase& c = GetParam();
-  StartStory([&](Json& save) { save["CrntLoc"] = static_cast<int>(c.where); });
+  StartStory([&](Json& save) {
+    save["CrntLoc"] = static_cast<int>(c.where);
+    // Past the opening: the portal's creature has been met, so no arrival dialog covers the compass's.
+    for (Json& d : save["Dialogs"]) {
+      if (d["Name"] == "portalEnemy") d["Remove"] = true;
+    }
+  });
   for (const char* d : {"НеТаЛокация", "ТаЛокация", "ВообщеМимо"}) AddDialog(d);
   MissionManager::Add(Mission::КомпасПирата);
   MissionManager::SetStep(Mission::КомпасПирата, c.step);
