@@ -63,7 +63,8 @@ RunnerStep WaitScene(ScriptRunner& r, const RunnerLine& line) {
   }
   long frames = static_cast<long>(kDefaultSceneWait * 60.0);
   std::string error;
-  if (cut != std::string::npos && !ScriptRunner::ParseSeconds(line.rest.substr(cut + 1), frames, error)) {
+  const auto seconds = line.rest.find_first_not_of(' ', cut == std::string::npos ? line.rest.size() : cut);
+  if (seconds != std::string::npos && !ScriptRunner::ParseSeconds(line.rest.substr(seconds), frames, error)) {
     return r.Fail(line, "wait-scene " + error);
   }
   for (long i = 0; i < frames && !Running(name.c_str()) && !r.Stopping(); ++i) r.Frames(1);

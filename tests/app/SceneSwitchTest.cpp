@@ -302,3 +302,29 @@ TEST_F(SceneSwitch, ThePanelAloneLeadsBackToTheNovelForGood) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneSwitch, TheRunnerRefusesAWayThatDoesNotStartHere) {
+  struct Case {
+    const char* script;
+    ScriptRunner::Exit exit;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"load-scene novel\n", ScriptRunner::kScriptError, "load-scene novel starts from the arcade scene"},
+      {"load-scene portal\n", ScriptRunner::kScriptError, "load-scene takes arcade or novel"},
+      {"wait-scene Arcade\n", ScriptRunner::kScriptError, "wait-scene takes Novella or FireBalls"},
+      {"wait-scene FireBalls  never\n", ScriptRunner::kScriptError, "wait-scene takes a number of seconds"},
+      {"load-scene arcade\nwait-scene FireBalls  2\n", ScriptRunner::kExpectFailed, "did not start in time"},
+      {"load-scene arcade\nwait-scene FireBalls 11\nexpect scene \"FireBalls\"\n", ScriptRunner::kOk, ""},
+  };
+  for (const Case& k : cases) {
+    StartInTheNovel();
+    err.str("");
+    EXPECT_EQ(Run(k.script), k.exit) << k.script << err.str();
+    EXPECT_NE(err.str().find(k.says), std::string::npos) << k.script << err.str();
+  }
+}
+
+}  // namespace
