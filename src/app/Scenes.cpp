@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/StaticReset.h"
 #include "locations/ComposeLocations.h"
+#include "missions/MissionManager.h"
 #include "economy/ComposeEconomy.h"
 #include "economy/EdMob.h"
 #include "engine/audio/AudioSource.h"
@@ -23,6 +24,18 @@ const bool kAssetsDirReset = StaticReset::Register([] { gAssetsDir.clear(); });
 void ComposeSaves(Scene& scene) {
   scene.CreateObject("SS")->AddComponent<SS>();
   scene.CreateObject("ST")->AddComponent<ST>();
+}
+
+// The arcade moves the story on through the novel's mission operations,
+// which outlive the novel. They find a mission under way by its record, and
+// the save the arcade has just read holds only the missions' numbers: this
+// manager links them when it is created, as the novel's does. Switched off,
+// it publishes nothing and runs no Kepler rows as the arcade opens; the
+// novel's operations stay the ones in force.
+void ComposeMissionLinks(Scene& scene) {
+  auto* links = scene.CreateObject("MissionManager")->AddComponent<MissionManager>();
+  links->_missions = MissionManager::LoadMissions(AssetsDir() / "data" / "missions.json");
+  links->SetEnabled(false);
 }
 
 // The advert wrapper: its adverts preload as the scene builds.
@@ -68,6 +81,7 @@ void ComposeNovella(Scene& scene) {
 
 void ComposeFireBalls(Scene& scene) {
   ComposeSaves(scene);
+  ComposeMissionLinks(scene);
   ComposeAdverts(scene);
   ComposeArcade(scene, AssetsDir());
 }

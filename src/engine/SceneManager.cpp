@@ -8,7 +8,7 @@ namespace {
 struct Registry {
   std::map<std::string, SceneManager::Composition> compositions;
   std::unique_ptr<Scene> running;
-  std::string pending;
+  std::shared_ptr<SceneManager::AsyncOperation> pending;
   std::vector<std::string> requests;
   bool composing = false;
 };
@@ -52,21 +52,31 @@ Scene* SceneManager::LoadScene(const std::string& name) {
   return r.running.get();
 }
 
-void SceneManager::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<SceneManager::AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name,
+                                                                           bool allowActivation) {
   Registry& r = registry();
   r.requests.push_back(name);
-  r.pending = name;
+  r.pending = std::make_shared<AsyncOperation>(name);
+  r.pending->allowSceneActivation = allowActivation;
+  return r.pending;
 }
 
-bool SceneManager::LoadPending() { return !registry().pending.empty(); }
+bool SceneManager::LoadPending() { return registry().pending != nullptr; }
 
 void SceneManager::Step(float dt, const std::function<void()>& input) {
   Registry& r = registry();
   if (r.running) r.running->Step(dt, input);
-  if (!r.pending.empty()) {
-    const std::string name = std::move(r.pending);
-    r.pending.clear();
-    LoadScene(name);
+  if (r.pending && r.pending->allowSceneActivation) {
+    const std::shared_ptr<AsyncOperation> load = std::move(r.pending);
+    r.pending.reset();
+    if (load->beforeActivation) {
+      // Taken out first: whatever it starts must not run it again.
+      const std::function<void()> before = std::move(load->beforeActivation);
+      load->beforeActivation = nullptr;
+      before();
+    }
+    const Scene* loaded = LoadScene(load->sceneName());
+    load->done_ = loaded && loaded->name() == load->sceneName();
   }
 }
 
@@ -77,6 +87,6 @@ void SceneManager::Reset() {
   r.running.reset();
   Scene::SetActive(nullptr);
   r.compositions.clear();
-  r.pending.clear();
+  r.pending.reset();
   r.requests.clear();
 }
