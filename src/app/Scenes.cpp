@@ -1,11 +1,13 @@
 #include "app/Scenes.h"
 
 #include "arcade/ComposeArcade.h"
+#include "arcade/LoadingPrefabs.h"
 #include "dialogs/ComposeDialogs.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/StaticReset.h"
 #include "locations/ComposeLocations.h"
+#include "locations/T360Click.h"
 #include "missions/MissionManager.h"
 #include "economy/ComposeEconomy.h"
 #include "economy/EdMob.h"
@@ -72,6 +74,8 @@ void SetAssetsDir(const std::filesystem::path& dir) { gAssetsDir = dir; }
 const std::filesystem::path& AssetsDir() { return gAssetsDir; }
 
 void ComposeNovella(Scene& scene) {
+  // The laboratory's robot opens the arcade through its loading screen.
+  T360Click::LoadScreen = LoadingPrefabs::ToArcade();
   ComposeSaves(scene);
   ComposeMusic(scene);
   ComposeAdverts(scene);

@@ -43,7 +43,9 @@ Prefab T360() {
             rt.pivot = {0.5f, 0.5f};
             rt.sizeDelta = {0.0f, 0.0f};
             AddImage(*robot, "obj_t360", false)->preserveAspect = false;
-            root.AddComponent<T360Click>()->_robot = robot;
+            auto* t360 = root.AddComponent<T360Click>();
+            t360->_robot = robot;
+            t360->_loadScene = T360Click::LoadScreen;
           }};
 }
 

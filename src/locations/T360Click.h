@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
+#include "engine/StaticReset.h"
 #include "engine/Tween.h"
 
 class GameObject;
@@ -21,6 +22,11 @@ class T360Click : public Component {
   // the game has none: the dialog then ends with a note saying so.
   Prefab _loadScene;
   Ref<GameObject> _robot;  // the picture that turns
+
+  // The loading screen the game composes in (it lives in the arcade's
+  // library, above this one); every robot clone takes it as _loadScene.
+  static inline Prefab LoadScreen;
+  static inline const bool resetRegistered_ = StaticReset::Register([] { LoadScreen = {}; });
 
   void Start() override;
   void OnDestroy() override;

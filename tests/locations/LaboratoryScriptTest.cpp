@@ -5,6 +5,7 @@
 #include "PortalFixture.h"
 #include "engine/Debug.h"
 #include "engine/ui/CanvasGroup.h"
+#include "arcade/LoadingPrefabs.h"
 #include "locations/LocLaboratory.h"
 #include "locations/PanelInfoNovella.h"
 #include "locations/T360Click.h"
@@ -173,10 +174,15 @@ TEST_F(LaboratoryScript, TheRobotTurnsToAndFroForEver) {
   EXPECT_TRUE(robot->turnTween().IsActive());
 }
 
-TEST_F(LaboratoryScript, TheRobotsDialogEndsWithANoteWhileTheArcadeLinkIsMissing) {
+TEST_F(LaboratoryScript, TheRobotsDialogEndsWithANoteWithoutALoadingScreen) {
   Begin("{" + kHud + "}");
-  Play(VovizAt(-1) + "goto Laboratory\nwait 1.2\ntap _buttonT360\nwait 0.6\nexpect dialogs.0.name \"ПрыжокНаТ360\"\n" +
-       ToTheChoice() + "choose 1\nadvance\nadvance\nwait 0.6\n"
+  Play(VovizAt(-1) + "goto Laboratory\nwait 1.2\n");
+  T360Click* robot = Find<T360Click>();
+  ASSERT_NE(robot, nullptr);
+  EXPECT_EQ(robot->_loadScene.name, LoadingPrefabs::ToArcade().name) << "the game composes the robot with its loading screen";
+  robot->_loadScene = {};  // a game without the arcade
+  Play("tap _buttonT360\nwait 0.6\nexpect dialogs.0.name \"ПрыжокНаТ360\"\n" + ToTheChoice() +
+       "choose 1\nadvance\nadvance\nwait 0.6\n"
        "expect dialogs.0.name \"The link to «Vozuro 360» is not built yet. Come back to the robot later.\"\n");
   // "Not now" closes without the note.
   Play("advance\nadvance\nwait 0.6\ntap _buttonT360\nwait 0.6\n" + ToTheChoice() +
