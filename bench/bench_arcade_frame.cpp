@@ -1,7 +1,8 @@
 // One 720x1280 frame of the arcade drawn by the software renderer (the one
 // screenshots use): the background and the largest level's first platform
-// — a 30-block tower, two obstacle rings, the drone — with and without the
-// shards of three breaking blocks. Goal: well under 16 ms.
+// — a 30-block tower, two obstacle rings, the drone, the background
+// particles — with and without the shards of three breaking blocks, and
+// with 30 shots in flight besides. Goal: under 4 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "arcade/Camera.h"
 #include "arcade/ComposeArcade.h"
 #include "arcade/MeshDrawer.h"
+#include "arcade/ShootingPrefabs.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -34,7 +36,17 @@ int LargestLevel(const ArcadeLevelView& view) {
   return best;
 }
 
-void Prepare(Scene& scene, int breaking) {
+// Shots along the line from the drone into the rings, as a held stream
+// with its companions would be if it could fire that fast.
+void AddShots(Scene& scene, int shots) {
+  for (int i = 0; i < shots; ++i) {
+    const glm::vec3 at{0.0f, 1.0f, -5.5f + 0.12f * static_cast<float>(i)};
+    scene.Instantiate(ShootingPrefabs::Bullet())->transform().localPosition = at;
+    scene.Instantiate(ShootingPrefabs::BulletSphere())->transform().localPosition = at;
+  }
+}
+
+void Prepare(Scene& scene, int breaking, int shots = 0) {
   ComposeArcade(scene, VELGRAD_BENCH_ASSETS);
   auto* view = scene.FindObjectOfType<ArcadeLevelView>();
   view->Show(LargestLevel(*view));
@@ -43,13 +55,14 @@ void Prepare(Scene& scene, int breaking) {
   for (int i = 0; i < breaking && i < static_cast<int>(blocks.size()); ++i) blocks[static_cast<size_t>(i)]->Break();
   scene.Step(kFrame);  // the bursts throw their shards
   scene.Step(kFrame);
+  AddShots(scene, shots);
 }
 
-void DrawFrames(benchmark::State& state, int breaking) {
+void DrawFrames(benchmark::State& state, int breaking, int shots = 0) {
   Debug::SetEcho(false);
   auto renderer = SdlRenderer::Offscreen(720, 1280, VELGRAD_BENCH_ASSETS);
   Scene scene("FireBalls");
-  Prepare(scene, breaking);
+  Prepare(scene, breaking, shots);
   UiSystem ui(renderer.get());
   ui.SetWindowSize({720, 1280});
   ui.Draw(scene, {0, 0, 0, 1});  // the background picture into its cache
@@ -65,6 +78,11 @@ BENCHMARK(BM_ArcadeFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ArcadeFrameBreaking(benchmark::State& state) { DrawFrames(state, 3); }
 BENCHMARK(BM_ArcadeFrameBreaking)->Unit(benchmark::kMillisecond);
+
+// The frame the goal is set for: tower, rings, particles, three bursts
+// and 30 shots in flight.
+void BM_ArcadeFrameShooting(benchmark::State& state) { DrawFrames(state, 3, 30); }
+BENCHMARK(BM_ArcadeFrameShooting)->Unit(benchmark::kMillisecond);
 
 // The geometry alone: transforms, culling, sorting and shading.
 void BM_ArcadeGeometry(benchmark::State& state) {

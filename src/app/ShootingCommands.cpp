@@ -10,6 +10,8 @@
 #include "arcade/Bullet.h"
 #include "arcade/BulletSphere.h"
 #include "arcade/ExpAddBall.h"
+#include "arcade/PlatformBall.h"
+#include "arcade/PlatformGame.h"
 #include "arcade/Tank.h"
 #include "arcade/Tower.h"
 #include "engine/GameObject.h"
@@ -49,11 +51,44 @@ void WriteShooting(Json& snap, Scene& scene) {
   };
 }
 
+// The blocks of the tower in front, once its builder has handed them over.
+Json FrontBlocksLeft() {
+  if (PlatformGame::PlatformBalls.empty() || !PlatformGame::PlatformBalls.front()) return nullptr;
+  auto* tower = PlatformGame::PlatformBalls.front()->gameObject().GetComponentInChildren<Tower>();
+  return tower ? Json(tower->blocksLeft()) : Json(nullptr);
+}
+
+void WriteArcadeLevel(Json& snap, Scene& scene) {
+  if (scene.name() != Scenes::kFireBalls) return;
+  const PlatformGame* course = PlatformGame::Bound.get();
+  if (!course) {
+    snap["arcadeLevel"] = {{"running", false}, {"lastWon", PlatformGame::LastWon}};
+    return;
+  }
+  snap["arcadeLevel"] = {
+      {"running", true},
+      {"lastWon", PlatformGame::LastWon},
+      {"number", course->LevelNumber()},
+      {"platform", course->_crntStep},
+      {"platforms", LvlData::CrntLvl ? LvlData::CrntLvl->LvlStep.size() : 0},
+      {"platformsLeft", PlatformGame::PlatformBalls.size()},
+      {"blocksLeft", FrontBlocksLeft()},
+      {"Bonus", Tank::Bonus},
+      {"points", ExpAddBall::CrntPoitnExp},
+      {"bullets", scene.FindObjectsOfType<Bullet>().size()},
+      {"gun", Tank::BulletGun},
+      // Lost until a continue switches the gun back on.
+      {"lost", course->lost() && !Tank::BulletGun},
+      {"won", course->won()},
+  };
+}
+
 const RunnerCommands::Registration kFire{
     {"fire", RunnerArgs::Required, "SECONDS",
      "in the arcade, hold the pointer down in the middle of the screen for SECONDS (frames advance), then release: "
      "the gun fires while its tower stands",
      Fire}};
 const RunnerSnapshots::Registration kShooting{"shooting", WriteShooting};
+const RunnerSnapshots::Registration kArcadeLevel{"arcadeLevel", WriteArcadeLevel};
 
 }  // namespace

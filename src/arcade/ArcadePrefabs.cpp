@@ -6,6 +6,7 @@
 #include "arcade/BlockBreak.h"
 #include "arcade/BoxCollider.h"
 #include "arcade/Euler.h"
+#include "arcade/FonParticles.h"
 #include "arcade/LvlData.h"
 #include "arcade/MeshRenderer.h"
 #include "arcade/MeshShapes.h"
@@ -110,5 +111,12 @@ Prefab ArcadePrefabs::Kepler() {
             auto* r = root.AddComponent<MeshRenderer>();
             r->mesh = MeshShapes::Kepler();
             r->color = kKeplerColor;
+          }};
+}
+
+Prefab ArcadePrefabs::FonParticles() {
+  return {"ParticleFon", [](GameObject& root) {
+            root.transform().localPosition = kFonAt;
+            root.AddComponent<::FonParticles>();
           }};
 }

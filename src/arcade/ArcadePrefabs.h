@@ -37,4 +37,8 @@ class ArcadePrefabs {
   // build point ("BuildPoint").
   static Prefab Platform();
   static Prefab Kepler();
+  // The background particles a course places behind itself when the scene
+  // background hands it none: far behind the towers, above the shot line.
+  static Prefab FonParticles();
+  static constexpr glm::vec3 kFonAt{0.0f, 8.0f, 70.0f};
 };

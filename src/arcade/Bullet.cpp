@@ -7,7 +7,9 @@
 #include "arcade/Obstacle.h"
 #include "arcade/Tank.h"
 #include "arcade/BoxCollider.h"
+#include "arcade/PlatformGame.h"
 #include "engine/Debug.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -48,14 +50,23 @@ void Bullet::Fly(float dt) {
 void Bullet::Touch(GameObject& other) {
   if (auto* block = other.GetComponent<Block>()) {
     block->Break();
+    PlayBreakSound();
     scene().Destroy(&gameObject());
   } else if (other.GetComponent<Obstacle>()) {
     Tank::BulletGun = false;
+    if (_soundBounce) _soundBounce->Play();
     Bounce();
   } else if (other.GetComponent<CameraBall>()) {
     scene().Destroy(&gameObject());
     LoseLevel();
   }
+}
+
+void Bullet::PlayBreakSound() {
+  if (!_soundBreak.build) return;
+  GameObject* copy = scene().Instantiate(_soundBreak);
+  copy->transform().localPosition = transform().position();
+  if (auto* sound = copy->GetComponent<AudioSource>()) sound->Play();
 }
 
 void Bullet::Bounce() {
@@ -66,6 +77,7 @@ void Bullet::Bounce() {
 
 void Bullet::LoseLevel() {
   Debug::Log("arcade: a shot came back to the camera; the level is lost");
+  if (PlatformGame::Bound) PlatformGame::Bound->MarkLost();
   if (LvlProgress::UI) LvlProgress::UI->SetActive(false);
   if (MenuBuildRestart) MenuBuildRestart();
 }

@@ -5,10 +5,12 @@
 
 #include "arcade/TriggerProbe.h"
 #include "engine/Component.h"
+#include "engine/Prefab.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/StaticReset.h"
 
+class AudioSource;
 class GameObject;
 
 // The scoring shot. It flies straight ahead and breaks the first block it
@@ -27,8 +29,11 @@ class Bullet : public Component {
   Ref<GameObject> _camera;
   glm::vec3 _moveDirection{0.0f, 0.0f, 1.0f};
   bool _bounce = false;
-  // What the break sound would be played at: the gun's pitch when fired.
+  // The break sound: copied where a block breaks, so it plays on after
+  // the bullet has gone. Its pitch is the gun's when the bullet was fired.
+  Prefab _soundBreak;
   float _soundBreakPitch = 0.0f;
+  Ref<AudioSource> _soundBounce;
 
   void Awake() override;
   void Update() override;
@@ -41,6 +46,7 @@ class Bullet : public Component {
   void Fly(float dt);
   void Touch(GameObject& other);
   void LoseLevel();
+  void PlayBreakSound();
 
   bool kinematic_ = true;
   TriggerProbe probe_;

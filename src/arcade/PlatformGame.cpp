@@ -3,22 +3,82 @@
 #include "arcade/ArcadePrefabs.h"
 #include "arcade/Euler.h"
 #include "arcade/ObstacleRotator.h"
+#include "arcade/FonParticles.h"
 #include "arcade/PlatformBall.h"
+#include "arcade/ShootingPrefabs.h"
+#include "arcade/Tank.h"
 #include "arcade/Tower.h"
+#include "arcade/TowerBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 
 void PlatformGame::Start() {
+  _particleFon = FonGenerate ? FonGenerate() : ArcadePrefabs::FonParticles();
   PlatformBalls.clear();
   if (!_platformObj.build) _platformObj = ArcadePrefabs::Platform();
+  if (!_slider.build) _slider = ShootingPrefabs::PlatformSlider();
+  if (!_sliderGroup) {
+    // The bars sit on the screen, over the 3D view; they go with the course.
+    GameObject* canvas = scene().Find("Canvas");
+    if (canvas) _sliderGroup = scene().Instantiate(ShootingPrefabs::PlatformSliders(), canvas);
+    ownsSliderGroup_ = true;
+  }
   if (!LvlData::CrntLvl) return;
   const int steps = static_cast<int>(LvlData::CrntLvl->LvlStep.size());
-  for (int k = 0; k < steps; ++k) MakePlatform(k);
+  for (int k = 0; k < steps; ++k) {
+    MakePlatform(k);
+    if (k == 0) MakeFonParticles();
+  }
   BindTower();
+}
+
+void PlatformGame::MakeFonParticles() {
+  if (!_particleFon.build) return;
+  GameObject* made = scene().Instantiate(_particleFon, &gameObject());
+  // Tinted after the level's first colour, a little greener and less blue.
+  if (auto* fon = made->GetComponent<FonParticles>(); fon && !LvlData::CrntLvl->Colors.empty()) {
+    const Color c = LvlData::CrntLvl->Colors.front().ToColor();
+    fon->startColor = {c.r + 0.06f, c.g + 0.086f, c.b - 0.2f, fon->startColor.a};
+  }
+  _particleFonInstate = made;
+  fonPosition_ = made->transform().position();
+  fonRotation_ = made->transform().rotation();
+}
+
+void PlatformGame::MakeSlider(PlatformBall& ball) {
+  if (!_sliderGroup || !_slider.build) return;
+  GameObject* made = scene().Instantiate(_slider, _sliderGroup.get());
+  // The bars in a centred row, in course order.
+  const float pitch = ShootingPrefabs::kSliderWidth + ShootingPrefabs::kSliderGap;
+  const int bars = static_cast<int>(LvlData::CrntLvl->LvlStep.size());
+  const int index = static_cast<int>(PlatformBalls.size());
+  made->rectTransform().anchoredPosition.x = pitch * (static_cast<float>(index) - 0.5f * static_cast<float>(bars - 1));
+  ball.Slider = made->GetComponentInChildren<::Slider>();
+  GameObject* count = made->FindChild("Count");
+  Label* label = count ? count->GetComponent<Label>() : nullptr;
+  if (!label || !ball._tower) return;
+  ball._tower->_towerSizeView = label;
+  if (auto* tower = ball._tower->gameObject().GetComponent<Tower>()) tower->_sizeView = label;
+}
+
+int PlatformGame::LevelNumber() const {
+  for (size_t i = 0; i < AllLvl.size(); ++i) {
+    if (AllLvl[i] == LvlData::CrntLvl) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+void PlatformGame::UpdateLvl() {
+  if (PlatformGame::Kepler) scene().Destroy(PlatformGame::Kepler.get());
+  scene().Destroy(&gameObject());
+  if (MenuPlay) MenuPlay();
 }
 
 void PlatformGame::OnDestroy() {
   _sequence.Kill();
+  if (ownsSliderGroup_ && _sliderGroup) scene().Destroy(_sliderGroup.get());
   if (_centerRotateTemp) scene().Destroy(_centerRotateTemp.get());
   // A course replaced within one frame is destroyed after its successor
   // has bound the tower; only the bound one may unbind it.
@@ -47,6 +107,7 @@ void PlatformGame::MakePlatform(int k) {
   made->transform().localPosition = pose.position;
   made->transform().localRotation = EulerZxy(pose.euler);
   ball->CrntStep = LvlData::CrntLvl->LvlStep[static_cast<size_t>(k)];
+  MakeSlider(*ball);
   PlatformBalls.push_back(ball);
 }
 
@@ -115,6 +176,11 @@ void PlatformGame::CompliteStep() {
 }
 
 void PlatformGame::LastMove() {
+  // The course has swung; its background stays where it was.
+  if (_particleFonInstate) {
+    _particleFonInstate->transform().SetPosition(fonPosition_);
+    _particleFonInstate->transform().SetRotation(fonRotation_);
+  }
   gameObject().SetParent(nullptr, true);
   ++_crntStep;
   Ref<PlatformGame> self(this);
@@ -131,6 +197,8 @@ void PlatformGame::LastMove() {
 }
 
 void PlatformGame::ComplateLvl() {
+  won_ = true;
+  LastWon = LevelNumber();
   if (gameObject().childCount() > 0) gameObject().GetChild(0)->SetActive(false);
   Ref<GameObject> pivot = MakePivot();
   gameObject().SetParent(pivot.get(), true);

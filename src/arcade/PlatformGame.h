@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "arcade/LvlData.h"
 #include "engine/Component.h"
@@ -33,6 +35,14 @@ class PlatformGame : public Component {
   static constexpr glm::vec3 kSinkTo{0.0f, -40.0f, -31.0f};
 
   Prefab _platformObj;
+  // The platforms' progress bars: the container (on the screen) and the
+  // template of one bar, whose "Count" label shows its tower's blocks.
+  Ref<GameObject> _sliderGroup;
+  Prefab _slider;
+  // The background particles of the running Kepler level, behind the
+  // course; the template comes from the scene background.
+  Prefab _particleFon;
+  Ref<GameObject> _particleFonInstate;
   Pose _position2 = kPosition2;
   Pose _position3 = kPosition3;
   Pose _centerRotate = kCenterRotate;
@@ -45,6 +55,14 @@ class PlatformGame : public Component {
   static inline Ref<GameObject> Kepler;
   // The course whose hooks the tower calls.
   static inline Ref<PlatformGame> Bound;
+  // BGBall.FonGenerate: the particle template of the current Kepler
+  // level's background. The scene background binds it; without one the
+  // course brings its own.
+  static inline std::function<Prefab()> FonGenerate;
+  // The number of the level won last (0: none yet), kept after its course has sunk away.
+  static inline int LastWon = 0;
+  // MenuBall.Play, for the developer restart.
+  static inline std::function<void()> MenuPlay;
 
   void Start() override;
   void OnDestroy() override;
@@ -52,6 +70,15 @@ class PlatformGame : public Component {
   void CompliteStep();
   void LastMove();
   void ComplateLvl();
+  // Developer restart: this course and its gun go, the same level starts again.
+  void UpdateLvl();
+
+  // A shot came back to the camera: the level is lost (until a continue).
+  void MarkLost() { lost_ = true; }
+  bool lost() const { return lost_; }
+  bool won() const { return won_; }
+  // The level's number (from 1) in AllLvl, 0 when it is not one of them.
+  int LevelNumber() const;
 
   // The whole angle of the swing that follows platform `crntStep`.
   static float SwingOf(int crntStep);
@@ -60,15 +87,26 @@ class PlatformGame : public Component {
 
  private:
   void MakePlatform(int k);
+  void MakeSlider(PlatformBall& ball);
+  void MakeFonParticles();
   void BindTower();
   Ref<GameObject> MakePivot();
   Tween SlideZ(float by, float seconds);
 
   Ref<GameObject> _centerRotateTemp;
+  // Where the particles stand in the world: every step move puts them back.
+  glm::vec3 fonPosition_{0.0f};
+  glm::quat fonRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  bool ownsSliderGroup_ = false;
+  bool lost_ = false;
+  bool won_ = false;
 
   static inline const bool resetRegistered_ = StaticReset::Register([] {
     PlatformBalls.clear();
     Kepler = nullptr;
     Bound = nullptr;
+    FonGenerate = nullptr;
+    MenuPlay = nullptr;
+    LastWon = 0;
   });
 };

@@ -10,8 +10,12 @@
 #include "arcade/Tank.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "shell/DestroySelf.h"
 
 namespace {
 
@@ -44,7 +48,19 @@ Prefab ShootingPrefabs::Bullet() {
             r->mesh = MeshShapes::Block("Cube");
             r->color = kBulletColor;
             root.AddComponent<BoxCollider>();
-            root.AddComponent<::Bullet>();
+            auto* bullet = root.AddComponent<::Bullet>();
+            bullet->_soundBreak = BreakSound();
+            GameObject* bounce = root.scene().CreateObject("SoundBounce", &root);
+            auto* sound = bounce->AddComponent<AudioSource>();
+            sound->clip = "sfx_bounce";
+            bullet->_soundBounce = sound;
+          }};
+}
+
+Prefab ShootingPrefabs::BreakSound() {
+  return {"SoundBreak", [](GameObject& root) {
+            root.AddComponent<AudioSource>()->clip = "sfx_block_break";
+            root.AddComponent<DestroySelf>()->_durationLive = kBreakSoundLife;
           }};
 }
 
@@ -91,5 +107,37 @@ Prefab ShootingPrefabs::LvlProgress() {
             progress->_pointCounter = label;
             progress->_bonus = BonusPopup();
             ::LvlProgress::UI = &root;
+          }};
+}
+
+Prefab ShootingPrefabs::PlatformSliders() {
+  return {"PlatformSliders", [](GameObject& root) { Pin(root, {0.5f, 1.0f}, {0.0f, -165.0f}, {720.0f, 56.0f}); }};
+}
+
+Prefab ShootingPrefabs::PlatformSlider() {
+  return {"PlatformSlider", [](GameObject& root) {
+            Scene& scene = root.scene();
+            Pin(root, {0.5f, 0.5f}, {0.0f, 0.0f}, {kSliderWidth, 56.0f});
+            GameObject* bar = scene.CreateObject("Bar", &root);
+            Pin(*bar, {0.5f, 0.0f}, {0.0f, 9.0f}, {kSliderWidth, 18.0f});
+            auto* slider = bar->AddComponent<::Slider>();
+            slider->interactable = false;
+            GameObject* back = scene.CreateObject("Background", bar);
+            back->rectTransform().Stretch();
+            auto* backImage = back->AddComponent<Image>();
+            backImage->sprite = "ui_bar_bg";
+            backImage->raycastTarget = false;
+            GameObject* area = scene.CreateObject("Fill Area", bar);
+            area->rectTransform().Stretch();
+            GameObject* fill = scene.CreateObject("Fill", area);
+            fill->rectTransform().Stretch();
+            auto* fillImage = fill->AddComponent<Image>();
+            fillImage->sprite = "ui_bar_exp";
+            fillImage->raycastTarget = false;
+            slider->fillRect = fill;
+            slider->SetValueWithoutNotify(0.0f);
+            GameObject* count = scene.CreateObject("Count", &root);
+            Pin(*count, {0.5f, 1.0f}, {0.0f, -16.0f}, {kSliderWidth, 32.0f});
+            AddLabel(*count, 28.0f, kInk);
           }};
 }

@@ -14,7 +14,11 @@ class ShootingPrefabs {
   static constexpr float kBulletSize = 0.3f;
   static constexpr float kSphereSize = 1.0f;
 
+  // Long enough for the break sound to play out after its bullet is gone.
+  static constexpr float kBreakSoundLife = 1.5f;
+
   static Prefab Bullet();
+  static Prefab BreakSound();
   static Prefab BulletSphere();
   // Adds the gun to `drone`, firing from `muzzle` (a world position).
   static void AddGun(GameObject& drone, glm::vec3 muzzle);
@@ -22,4 +26,11 @@ class ShootingPrefabs {
   // the points delegates when it is made.
   static Prefab LvlProgress();
   static Prefab BonusPopup();
+  // The row of the platforms' progress bars under the counter, and one bar
+  // of it: it fills as its tower is shot down; its "Count" label shows
+  // the blocks stacked, then the blocks left.
+  static Prefab PlatformSliders();
+  static Prefab PlatformSlider();
+  static constexpr float kSliderWidth = 110.0f;
+  static constexpr float kSliderGap = 16.0f;
 };

@@ -22,7 +22,7 @@ class ArcadeSceneTest : public GameFixture {};
 
 TEST_F(ArcadeSceneTest, ArcadeLevelShowsTheLevelsFirstTowerWithItsRingsInPortrait) {
   Start();
-  ASSERT_EQ(Run("arcade-level 14\nwait 2\n"), ScriptRunner::kOk) << err.str();
+  ASSERT_EQ(Run("arcade-level 15\nwait 2\n"), ScriptRunner::kOk) << err.str();
   Scene& scene = game->scene();
   EXPECT_EQ(scene.name(), "FireBalls");
   EXPECT_TRUE(Screen::portrait());
@@ -44,7 +44,7 @@ TEST_F(ArcadeSceneTest, ArcadeLevelShowsTheLevelsFirstTowerWithItsRingsInPortrai
 
 TEST_F(ArcadeSceneTest, ShowingAnotherLevelReplacesTheTower) {
   Start();
-  ASSERT_EQ(Run("arcade-level 14\nwait 2\narcade-level 1\nwait 2\n"), ScriptRunner::kOk) << err.str();
+  ASSERT_EQ(Run("arcade-level 15\nwait 2\narcade-level 1\nwait 2\n"), ScriptRunner::kOk) << err.str();
   EXPECT_EQ(static_cast<int>(game->scene().FindObjectsOfType<Block>().size()), LvlData::CrntLvl->LvlStep[0].TowerSize);
   EXPECT_EQ(game->scene().FindObjectsOfType<Tower>().size(), 1u);
 }

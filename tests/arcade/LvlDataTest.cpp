@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "arcade/LvlData.h"
 #include "engine/Debug.h"
@@ -107,6 +108,31 @@ TEST_F(LvlDataTest, TheShippedLevelsAllPlayAndFillTheRandomPool) {
   // Levels from the tenth on are drawn at random once the ordered ones are
   // played: with nine or fewer records there would be nothing to draw.
   EXPECT_GT(levels.size(), 10u);
+}
+
+// What the shipped levels must offer a player: rings in each of the three
+// loop modes, sequences, more than a couple of eases, and levels that get
+// no shorter as their number rises.
+TEST_F(LvlDataTest, TheShippedLevelsUseEveryRingMotionAndGrowLongerWithTheirNumber) {
+  const auto levels = LvlData::ReadAll(std::filesystem::path(VELGRAD_TEST_ASSETS) / "data" / "arcade" / "levels.json");
+  std::set<int> endlessLoops, eases;
+  int sequences = 0, before = 0;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    int blocks = 0;
+    for (const LvlData::Step& step : levels[i]->LvlStep) {
+      blocks += step.TowerSize;
+      for (const LvlData::PatternObst& p : step.Obstecles) {
+        eases.insert(p.Ease);
+        if (p.MoveMulty.empty()) endlessLoops.insert(p.LoopType);
+        sequences += p.MoveMulty.empty() ? 0 : 1;
+      }
+    }
+    EXPECT_GE(blocks, before) << "level " << i + 1;
+    before = blocks;
+  }
+  EXPECT_EQ(endlessLoops, (std::set<int>{0, 1, 2}));
+  EXPECT_GE(sequences, 2);
+  EXPECT_GE(eases.size(), 5u);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "arcade/Block.h"
+#include "arcade/FonParticles.h"
 #include "arcade/LvlData.h"
 #include "arcade/ObstacleRotator.h"
 #include "arcade/PlatformBall.h"
@@ -14,6 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/StaticReset.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 
 namespace {
 
@@ -48,11 +52,12 @@ class PlatformGameTest : public ::testing::Test {
     StaticReset::All();
     Debug::SetEcho(true);
   }
-  void Start(int steps, int patterns = 1) {
+  void Start(int steps, int patterns = 1, const std::function<void(PlatformGame&)>& before = {}) {
     LvlData::CrntLvl = Level(steps, patterns);
     GameObject* made = scene.CreateObject("PlatformGame");
     course = made;
     game = made->AddComponent<PlatformGame>();
+    if (before) before(*game);
     Run(2.5f);  // every platform has risen, the first tower stands
   }
   void Run(float seconds) {
@@ -143,6 +148,83 @@ TEST_F(PlatformGameTest, TheLastClearedTowerSinksTheCourseAway) {
   Run(1.2f);
   EXPECT_FALSE(course);
   EXPECT_FALSE(PlatformGame::Kepler);
+}
+
+TEST_F(PlatformGameTest, TheDeveloperRestartTakesTheCourseAndTheGunAwayAndPlaysAgain) {
+  Start(2);
+  int plays = 0;
+  PlatformGame::MenuPlay = [&] { ++plays; };
+  game->UpdateLvl();
+  Run(kFrame);
+  EXPECT_EQ(plays, 1);
+  EXPECT_FALSE(course);
+  EXPECT_FALSE(PlatformGame::Kepler);
+}
+
+TEST_F(PlatformGameTest, TheBackgroundParticlesTakeTheLevelsTintAndStayPutThroughTheMoves) {
+  const glm::vec3 at{5.0f, 6.0f, 50.0f};
+  PlatformGame::FonGenerate = [at] {
+    return Prefab{"Fon", [at](GameObject& root) {
+                    root.transform().localPosition = at;
+                    root.AddComponent<FonParticles>()->startColor = {0.5f, 0.5f, 0.5f, 0.7f};
+                  }};
+  };
+  Start(3);
+  auto fons = scene.FindObjectsOfType<FonParticles>();
+  ASSERT_EQ(fons.size(), 1u);
+  FonParticles& fon = *fons[0];
+  EXPECT_EQ(fon.gameObject().parent(), course.get());
+  // The level's first colour is pure red: a little greener, less blue, alpha kept.
+  EXPECT_FLOAT_EQ(fon.color().r, 1.06f);
+  EXPECT_FLOAT_EQ(fon.color().g, 0.086f);
+  EXPECT_FLOAT_EQ(fon.color().b, -0.2f);
+  EXPECT_FLOAT_EQ(fon.color().a, 0.7f);
+  EXPECT_GT(fon.moteCount(), 0);
+  for (int move = 0; move < 2; ++move) {
+    SCOPED_TRACE(move);
+    ClearTower();
+    RunStepMove();
+    // Put back where they were made before the last slide, which they
+    // share with the course: neither the swings nor the slides pile up.
+    const glm::vec3 now = fon.transform().position();
+    EXPECT_NEAR(now.x, at.x, 1e-3f);
+    EXPECT_NEAR(now.y, at.y, 1e-3f);
+    EXPECT_NEAR(now.z, at.z - 9.5f, 1e-3f);
+    EXPECT_NEAR(glm::dot(fon.transform().rotation(), glm::quat(1, 0, 0, 0)), 1.0f, 1e-4f);
+  }
+}
+
+TEST_F(PlatformGameTest, WithoutABackgroundTheCourseBringsItsOwnParticles) {
+  Start(1);
+  EXPECT_EQ(scene.FindObjectsOfType<FonParticles>().size(), 1u);
+}
+
+// Each platform has its bar in the row; the bar's label counts the blocks
+// stacked and then the blocks left, and the bar fills as they go.
+TEST_F(PlatformGameTest, EveryPlatformHasABarThatFillsAsItsTowerIsShotDown) {
+  Ref<GameObject> row = scene.CreateObject("Row");
+  Start(3, 1, [&](PlatformGame& g) { g._sliderGroup = row; });
+  ASSERT_EQ(row->childCount(), 3);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(PlatformGame::PlatformBalls[static_cast<size_t>(k)]->Slider.get(),
+              row->GetChild(k)->GetComponentInChildren<Slider>());
+  }
+  Label* count = row->GetChild(0)->FindChild("Count")->GetComponent<Label>();
+  Slider* bar = PlatformGame::PlatformBalls[0]->Slider.get();
+  EXPECT_EQ(count->text, "2");
+  EXPECT_FLOAT_EQ(bar->value(), 0.0f);
+  auto* builder = PlatformGame::PlatformBalls.front()->gameObject().GetComponentInChildren<TowerBuilder>();
+  builder->blocks()[0]->Break();
+  Run(0.35f);
+  EXPECT_EQ(count->text, "1");
+  EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+  builder->blocks()[1]->Break();
+  Run(0.35f);
+  EXPECT_EQ(count->text, "0");
+  EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+  RunStepMove();
+  EXPECT_EQ(row->childCount(), 3);  // the row is the scene's: the bars stay
+  EXPECT_EQ(row->GetChild(1)->FindChild("Count")->GetComponent<Label>()->text, "2");
 }
 
 }  // namespace

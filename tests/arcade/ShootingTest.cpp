@@ -19,6 +19,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/StaticReset.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/FakeAudioDevice.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 
@@ -225,6 +227,55 @@ TEST_F(ShootingTest, ABulletOnAnObstacleRemovesSpheresThatHadEarnedTheBonus) {
   EXPECT_FALSE(Tank::BulletGun);
   EXPECT_EQ(Spheres(), 0u);
   EXPECT_EQ(ExpAddBall::CrntPoitnExp, 0.0f);
+}
+
+// The sounds through a recording device: which clips played, and when.
+class ShootingSoundTest : public ShootingTest {
+ protected:
+  FakeAudioDevice device;
+  void SetUp() override {
+    ShootingTest::SetUp();
+    device.lengths = {{"sfx_block_break", 0.4f}, {"sfx_bounce", 0.3f}};
+    AudioSource::SetDevice(&device);
+  }
+  void TearDown() override {
+    AudioSource::SetDevice(nullptr);
+    ShootingTest::TearDown();
+  }
+  std::vector<std::string> Played() const {
+    std::vector<std::string> out;
+    for (const auto& c : device.Of("sound")) out.push_back(device.Clip(c.clipOrChannel));
+    return out;
+  }
+};
+
+TEST_F(ShootingSoundTest, EachBulletKeepsThePitchTheGunHadWhenItWasFired) {
+  tank->Shoot();
+  tank->Shoot();
+  auto bullets = scene.FindObjectsOfType<Bullet>();
+  ASSERT_EQ(bullets.size(), 2u);
+  EXPECT_FLOAT_EQ(bullets[0]->_soundBreakPitch, Tank::kRestPitch);
+  EXPECT_FLOAT_EQ(bullets[1]->_soundBreakPitch, Tank::kRestPitch + Tank::kPitchStep);
+}
+
+TEST_F(ShootingSoundTest, ABrokenBlockSoundsFromACopyThatOutlivesTheBullet) {
+  AddBlock(3.0f);
+  tank->Shoot();
+  Run(0.3f);
+  EXPECT_EQ(Played(), std::vector<std::string>{"sfx_block_break"});
+  EXPECT_EQ(Bullets(), 0u);
+  GameObject* copy = scene.Find("SoundBreak");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->GetComponent<AudioSource>()->isPlaying());
+  Run(ShootingPrefabs::kBreakSoundLife);
+  EXPECT_EQ(scene.Find("SoundBreak"), nullptr);
+}
+
+TEST_F(ShootingSoundTest, ABounceSoundsOnceAndBreaksNothing) {
+  AddObstacle({0.0f, 0.0f, 3.0f}, {1.0f, 1.0f, 0.5f});
+  tank->Shoot();
+  Run(0.3f);
+  EXPECT_EQ(Played(), std::vector<std::string>{"sfx_bounce"});
 }
 
 TEST(TriggerProbeTest, ABallTouchesATurnedBoxExactlyAtItsSurface) {
