@@ -1,8 +1,14 @@
-// The arcade menu in the runner's snapshot: which panel is open and what it
-// shows, so a script can follow a player through the menu with `tap`.
+// The arcade menu in the runner: which panel is open and what it shows, so a
+// script can follow a player through the menu with `tap`, and a lost level
+// without aiming a shot at a ring.
 #include <string>
 
+#include "app/RunnerCommands.h"
 #include "app/RunnerSnapshots.h"
+#include "app/ScriptRunner.h"
+#include "arcade/Bullet.h"
+#include "arcade/LvlProgress.h"
+#include "arcade/Tank.h"
 #include "app/Scenes.h"
 #include "arcade/BGBall.h"
 #include "arcade/ExpAddBall.h"
@@ -11,6 +17,7 @@
 #include "arcade/PanelChoice.h"
 #include "arcade/PanelInfo.h"
 #include "arcade/PanelMenuBall.h"
+#include "arcade/PlatformGame.h"
 #include "arcade/ProgressLvlT360.h"
 #include "arcade/ResumeButton.h"
 #include "engine/GameObject.h"
@@ -19,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/SceneManager.h"
 #include "state/ST.h"
 
 namespace {
@@ -100,6 +108,24 @@ void WriteMenu(Json& snap, Scene& scene) {
   snap["arcade-menu"] = part;
 }
 
+// What a shot that hit a ring and came back to the camera does.
+RunnerStep ArcadeLose(ScriptRunner& r, const RunnerLine& line) {
+  Scene* scene = SceneManager::ActiveScene();
+  if (!scene || scene->name() != Scenes::kFireBalls) return r.Fail(line, "arcade-lose works in the arcade scene");
+  if (!scene->FindObjectOfType<PlatformGame>()) return r.Fail(line, "no arcade level is running");
+  Tank::BulletGun = false;
+  if (LvlProgress::UI) LvlProgress::UI->SetActive(false);
+  if (Bullet::MenuBuildRestart) Bullet::MenuBuildRestart();
+  r.Frames(1);
+  return RunnerStep::Next;
+}
+
 const RunnerSnapshots::Registration kArcadeMenu{"arcade-menu", WriteMenu};
+const RunnerCommands::Registration kArcadeLose{
+    {"arcade-lose", RunnerArgs::None, "",
+     "lose the running arcade level as a shot that hit a ring and came back to the camera does: the gun stops, the "
+     "level's counter hides and the menu opens its restart panel (`wait 1` for it), with the continue offer while "
+     "one is left for the tower",
+     ArcadeLose}};
 
 }  // namespace

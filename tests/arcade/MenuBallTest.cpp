@@ -309,3 +309,21 @@ TEST_F(MenuBallTest, TheInformationTextFollowsTheHeroAndTheLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuBallTest, ArcadeLoseNeedsARunningLevelAndOpensTheRestartPanel) {
+  Start();
+  EXPECT_EQ(Run("arcade-lose\n"), ScriptRunner::kScriptError);
+  EXPECT_NE(err.str().find("arcade scene"), std::string::npos) << err.str();
+  OpenArcade();
+  err.str("");
+  EXPECT_EQ(Run("arcade-lose\n"), ScriptRunner::kScriptError);
+  EXPECT_NE(err.str().find("no arcade level"), std::string::npos) << err.str();
+  Expect("tap BttnPlay\nwait 2.5\narcade-lose\nwait 1.2\n");
+  EXPECT_EQ(Menu()["panelType"], "Restart");
+  EXPECT_FALSE(Tank::BulletGun);
+  EXPECT_FALSE(LvlProgress::UI->activeSelf());
+}
+
+}  // namespace
