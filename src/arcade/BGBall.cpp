@@ -1,5 +1,6 @@
 #include "arcade/BGBall.h"
 
+#include "arcade/FonParticles.h"
 #include "arcade/NextButton.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -54,4 +55,20 @@ void BGBall::SetColor(Color c) {
 
 void BGBall::ReturnColor() {
   if (FonGame) UiTweens::Color(*FonGame, _returnColor, kTintSeconds);
+}
+
+void BGBall::PlaceParticles(const Prefab& particle, GameObject& course, Color levelColor) {
+  if (particles_) scene().Destroy(particles_.get());
+  particles_ = nullptr;
+  if (!particle.build || !FonGame) return;
+  GameObject& fon = FonGame->gameObject();
+  GameObject* made = scene().Instantiate(particle, fon.parent());
+  made->SetSiblingIndex(fon.GetSiblingIndex() + 1);
+  if (auto* sparks = made->GetComponent<FonParticles>()) {
+    const Color c = sparks->startColor;
+    sparks->startColor = {levelColor.r + kParticleTint.r, levelColor.g + kParticleTint.g,
+                          levelColor.b + kParticleTint.b, c.a};
+    sparks->course = &course;
+  }
+  particles_ = made;
 }

@@ -36,4 +36,14 @@ class BGBall : public Component {
 
   // The index of the current Kepler level's picture; -1 without pictures.
   int CurrentIndex() const;
+
+  // What the running course puts behind itself: the particles of the
+  // level's picture, tinted by the level's first colour, in front of the
+  // picture; they go with `course`.
+  void PlaceParticles(const Prefab& particle, GameObject& course, Color levelColor);
+
+  static constexpr Color kParticleTint{0.06f, 0.086f, -0.2f, 0.0f};
+
+ private:
+  Ref<GameObject> particles_;
 };

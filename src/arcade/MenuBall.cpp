@@ -151,10 +151,12 @@ void MenuBall::Play() {
     RandomLvlGenerate();
   }
   auto* bg = scene().FindObjectOfType<BGBall>();
-  if (bg) {
-    bg->FonGenerate();
-    if (!LvlData::CrntLvl->Colors.empty()) bg->SetColor(LvlData::CrntLvl->Colors.front().ToColor());
-  }
+  const Color first = LvlData::CrntLvl->Colors.empty() ? Color{1.0f, 1.0f, 1.0f, 1.0f}
+                                                        : LvlData::CrntLvl->Colors.front().ToColor();
+  // The course here does not ask for its background itself, so the menu
+  // asks for it, as the course's start would.
+  const Prefab* particle = bg ? bg->FonGenerate() : nullptr;
+  if (bg && !LvlData::CrntLvl->Colors.empty()) bg->SetColor(first);
   // The level's counter starts again with every level.
   ExpAddBall::CrntPoitnExp = 0.0f;
   if (LvlProgress::UI) LvlProgress::UI->SetActive(true);
@@ -165,6 +167,7 @@ void MenuBall::Play() {
   auto* game = course->GetComponent<PlatformGame>();
   if (!game) game = course->AddComponent<PlatformGame>();
   game->AllLvl = _allLVL;
+  if (particle) bg->PlaceParticles(*particle, *course, first);
   DestroyPanel();
 }
 

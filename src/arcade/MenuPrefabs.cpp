@@ -3,6 +3,7 @@
 #include "arcade/BGBall.h"
 #include "arcade/BttnExit.h"
 #include "arcade/ExpAddBall.h"
+#include "arcade/FonParticles.h"
 #include "arcade/MenuBall.h"
 #include "arcade/NextButton.h"
 #include "arcade/PanelChoice.h"
@@ -358,5 +359,17 @@ void MenuPrefabs::Background(GameObject& fon) {
   auto* bg = fon.AddComponent<BGBall>();
   bg->FonGame = fon.GetComponent<Image>();
   bg->_returnColor = kWhite;
-  for (const char* sprite : {"bg_arcade", "bg_arcade_2", "bg_arcade_3"}) bg->_fons.push_back({sprite, {}});
+  // Each picture has its own drift: slow and sparse, denser, then quick.
+  bg->_fons.push_back({"bg_arcade", Sparks(22, 55.0f)});
+  bg->_fons.push_back({"bg_arcade_2", Sparks(32, 70.0f)});
+  bg->_fons.push_back({"bg_arcade_3", Sparks(26, 110.0f)});
+}
+
+Prefab MenuPrefabs::Sparks(int count, float maxSpeed) {
+  return {"FonParticles", [count, maxSpeed](GameObject& root) {
+            root.rectTransform().Stretch();
+            auto* sparks = root.AddComponent<FonParticles>();
+            sparks->_count = count;
+            sparks->_maxSpeed = maxSpeed;
+          }};
 }

@@ -36,4 +36,6 @@ class MenuPrefabs {
   static void Menu(GameObject& canvas, std::vector<std::shared_ptr<const LvlData>> levels);
   // The background with one picture per Kepler level, in turn.
   static void Background(GameObject& fon);
+  // Sparks drifting up behind a running level.
+  static Prefab Sparks(int count, float maxSpeed);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arcade/Bullet.h"
+#include "arcade/FonParticles.h"
 #include "arcade/LvlData.h"
 #include "arcade/LvlProgress.h"
 #include "arcade/MenuBall.h"
@@ -324,6 +325,31 @@ TEST_F(MenuBallTest, ArcadeLoseNeedsARunningLevelAndOpensTheRestartPanel) {
   EXPECT_EQ(Menu()["panelType"], "Restart");
   EXPECT_FALSE(Tank::BulletGun);
   EXPECT_FALSE(LvlProgress::UI->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuBallTest, ALevelPutsItsPicturesSparksBehindTheCourseTintedAndTheyGoWithIt) {
+  OpenArcade();
+  Expect("tap BttnPlay\nwait 0.2\n");
+  auto* sparks = game->scene().FindObjectOfType<FonParticles>();
+  ASSERT_NE(sparks, nullptr);
+  const Color first = LvlData::CrntLvl->Colors.front().ToColor();
+  EXPECT_NEAR(sparks->startColor.r, first.r + 0.06f, 1e-5f);
+  EXPECT_NEAR(sparks->startColor.g, first.g + 0.086f, 1e-5f);
+  EXPECT_NEAR(sparks->startColor.b, first.b - 0.2f, 1e-5f);
+  EXPECT_GT(sparks->sparks(), 0);
+  // In front of the picture, behind the 3D view.
+  const GameObject* fon = game->scene().Find("FonGame");
+  EXPECT_EQ(sparks->gameObject().GetSiblingIndex(), fon->GetSiblingIndex() + 1);
+  Expect("arcade-level 1\nwait 0.2\n");
+  EXPECT_EQ(game->scene().FindObjectsOfType<FonParticles>().size(), 1u);
+  // A won level's course sinks away and takes them along.
+  Expect("wait 2.5\narcade-clear\nwait 4\n");
+  EXPECT_EQ(game->scene().FindObjectsOfType<PlatformGame>().size(), 0u);
+  EXPECT_EQ(game->scene().FindObjectsOfType<FonParticles>().size(), 0u);
 }
 
 }  // namespace

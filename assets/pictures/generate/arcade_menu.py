@@ -1,5 +1,6 @@
-"""The arcade menu's pictures: the level-number digits, the continue ring
-and the backgrounds of the later Kepler levels.
+"""The arcade menu's pictures: the level-number digits, the continue ring,
+the backgrounds of the later Kepler levels and the sparks drifting in front
+of them.
 
 Run from this folder: python3 arcade_menu.py [name ...]; it writes ../NAME.svg.
 The digits are thick gold strokes over the ink outline, lit from the upper
@@ -61,6 +62,12 @@ def arcade_ring(s):
     s.raw('<circle cx="64" cy="64" r="50" fill="none" stroke="%s" stroke-width="14"/>'
           % s.vgrad("white", "gold", "orange"))
     s.raw('<circle cx="60" cy="60" r="50" fill="none" stroke="white" stroke-opacity="0.35" stroke-width="3"/>')
+
+
+@piece(64, 64, "a spark drifting behind a running level: a soft white glow with a bright core")
+def arcade_spark(s):
+    s.glow(32, 32, 30, "white", 0.8)
+    s.circle(32, 32, 6, "white", line=False, grad=False)
 
 
 def night(s, top, mid, low, glow, seed):
