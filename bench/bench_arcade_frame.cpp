@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "arcade/ArcadeLevelView.h"
 #include "arcade/Block.h"
 #include "arcade/Camera.h"
 #include "arcade/ComposeArcade.h"
+#include "arcade/MenuBall.h"
 #include "arcade/MeshDrawer.h"
 #include "arcade/ShootingPrefabs.h"
 #include "engine/Debug.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The level whose first tower is the tallest (the first such, with rings).
-int LargestLevel(const ArcadeLevelView& view) {
+int LargestLevel(const MenuBall& view) {
   int best = 1, blocks = 0;
   for (size_t i = 0; i < view._allLVL.size(); ++i) {
     const int size = view._allLVL[i]->LvlStep.front().TowerSize;
@@ -48,8 +48,10 @@ void AddShots(Scene& scene, int shots) {
 
 void Prepare(Scene& scene, int breaking, int shots = 0) {
   ComposeArcade(scene, VELGRAD_BENCH_ASSETS);
-  auto* view = scene.FindObjectOfType<ArcadeLevelView>();
-  view->Show(LargestLevel(*view));
+  // Started as the menu's play starts it, with the level number forced.
+  auto* menu = scene.FindObjectOfType<MenuBall>();
+  menu->_setLvl = LargestLevel(*menu);
+  menu->Play();
   for (int i = 0; i < 150; ++i) scene.Step(kFrame);  // the tower stands
   std::vector<Block*> blocks = scene.FindObjectsOfType<Block>();
   for (int i = 0; i < breaking && i < static_cast<int>(blocks.size()); ++i) blocks[static_cast<size_t>(i)]->Break();

@@ -1,5 +1,5 @@
-// The arcade's author commands in the runner's table: a way to look at a
-// level's tower before the course and the menu around it are there.
+// The arcade's author command in the runner's table: a level started
+// straight away, as the menu's play would start it.
 #include <charconv>
 #include <string>
 
@@ -7,7 +7,8 @@
 #include "app/RunnerCommands.h"
 #include "app/Scenes.h"
 #include "app/ScriptRunner.h"
-#include "arcade/ArcadeLevelView.h"
+#include "arcade/LvlData.h"
+#include "arcade/MenuBall.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
@@ -25,9 +26,18 @@ std::string ShowLevel(Game& game, const std::string& rest) {
   while (SceneManager::LoadPending()) game.Step();
   Scene* scene = SceneManager::ActiveScene();
   if (!scene || scene->name() != Scenes::kFireBalls) scene = SceneManager::LoadScene(Scenes::kFireBalls);
-  auto* view = scene ? scene->FindObjectOfType<ArcadeLevelView>() : nullptr;
-  if (!view) return "the arcade scene has no level view";
-  return view->Show(number);
+  auto* menu = scene ? scene->FindObjectOfType<MenuBall>() : nullptr;
+  if (!menu) return "the arcade scene has no menu";
+  const int records = static_cast<int>(menu->_allLVL.size());
+  if (number < 1 || number > records) {
+    return "no arcade level " + std::to_string(number) + " (there are " + std::to_string(records) + ")";
+  }
+  // The menu's own forcing of the level number, for this one start only;
+  // whatever runs now goes as a restart would take it.
+  menu->_setLvl = number;
+  menu->RestartLevel();
+  menu->_setLvl = 0;
+  return {};
 }
 
 RunnerStep ArcadeLevel(ScriptRunner& r, const RunnerLine& line) {
@@ -37,9 +47,10 @@ RunnerStep ArcadeLevel(ScriptRunner& r, const RunnerLine& line) {
 
 const RunnerCommands::Registration kArcadeLevel{
     {"arcade-level", RunnerArgs::Required, "N",
-     "switch to the arcade scene (as the game loads it, portrait) and set up the course of its level N "
-     "(from 1, in `assets/data/arcade/levels.json`): every platform rises, the first tower builds block by block — "
-     "`wait 2` for the tallest — with its turning rings and the Kepler drone",
+     "switch to the arcade scene (as the game loads it, portrait) and start level N as the menu's play does with "
+     "the level number forced to N (from 1 to the count of `assets/data/arcade/levels.json`; the last number draws "
+     "a random level as the menu does from it on): the menu closes, every platform rises, the first tower builds "
+     "block by block — `wait 2` for the tallest — with its turning rings and the Kepler drone",
      ArcadeLevel}};
 
 }  // namespace

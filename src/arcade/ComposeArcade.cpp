@@ -1,12 +1,12 @@
 #include "arcade/ComposeArcade.h"
 
-#include "arcade/ArcadeLevelView.h"
 #include "arcade/ArcadeView.h"
 #include "arcade/BoxCollider.h"
 #include "arcade/Camera.h"
 #include "arcade/CameraBall.h"
 #include "arcade/Euler.h"
 #include "arcade/LvlData.h"
+#include "arcade/MenuPrefabs.h"
 #include "arcade/ShootingPrefabs.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -30,7 +30,7 @@ void ComposeCamera(Scene& scene) {
   camera->AddComponent<CameraBall>();
 }
 
-void ComposeScreen(Scene& scene) {
+void ComposeScreen(Scene& scene, std::vector<std::shared_ptr<const LvlData>> levels) {
   GameObject* canvas = scene.CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
   canvas->rectTransform().Stretch();
@@ -39,18 +39,21 @@ void ComposeScreen(Scene& scene) {
   auto* image = fon->AddComponent<Image>();
   image->sprite = "bg_arcade";
   image->raycastTarget = false;
+  MenuPrefabs::Background(*fon);
   GameObject* world = scene.CreateObject("World", canvas);
   world->rectTransform().Stretch();
   world->AddComponent<ArcadeView>();
   // Over the 3D view: the level's points and its bonus popups.
   scene.Instantiate(ShootingPrefabs::LvlProgress(), canvas);
+  // Over everything: the menu, which opens on its play panel.
+  MenuPrefabs::Menu(*canvas, std::move(levels));
 }
 
 }  // namespace
 
 void ComposeArcade(Scene& scene, const std::filesystem::path& assetsDir) {
   ComposeCamera(scene);
-  ComposeScreen(scene);
-  auto* view = scene.CreateObject("ArcadeLevelView")->AddComponent<ArcadeLevelView>();
-  view->_allLVL = LvlData::ReadAll(assetsDir / "data" / "arcade" / "levels.json");
+  auto levels = LvlData::ReadAll(assetsDir / "data" / "arcade" / "levels.json");
+  // One build: the menu's hooks run once its fields are set.
+  scene.Compose([&levels](Scene& s) { ComposeScreen(s, std::move(levels)); });
 }
