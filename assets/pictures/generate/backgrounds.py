@@ -312,10 +312,12 @@ def supermarket(s):
         s.line(i, 500, i - 200 + (i - 640) * 0.6, 720, "ink", 2, op=0.15)
     s.line(-10, 560, 1290, 560, "ink", 2, op=0.15)
     s.line(-10, 640, 1290, 640, "ink", 2, op=0.15)
-    # ceiling lights
-    for x in [240, 640, 1040]:
-        s.rect(x - 90, 30, 180, 16, "white", rx=8)
-        s.glow(x, 50, 160, "white", 0.5, 1.0, 0.5)
+    # ceiling lights hang low, clear of the hero's card and the place's name along the top
+    for x in [440, 840]:
+        s.line(x - 60, -10, x - 60, 100, "ink", 3)
+        s.line(x + 60, -10, x + 60, 100, "ink", 3)
+        s.rect(x - 90, 96, 180, 16, "white", rx=8)
+        s.glow(x, 116, 160, "white", 0.5, 1.0, 0.5)
     # exit door at the back
     s.rect(560, 190, 160, 310, "cream", rx=6)
     s.rect(574, 204, 62, 296, "sky", line=True)
@@ -428,16 +430,14 @@ def etale(s):
     for x, h in [(20, 260), (150, 320), (1000, 300), (1140, 260)]:
         s.rect(x, 520 - h, 120, h, "#b3a9dc", line=False, grad=False)
     # Guardhall tower
-    s.rect(480, 110, 320, 410, "steel", rx=6)
-    for fx in (540, 740):
-        s.line(fx, 72, fx, 10, "coal", 5)
-        s.path("M %s 14 Q %s 8 %s 22 Q %s 34 %s 30 L %s 48 Z" % (fx, fx + 24, fx + 44, fx + 30, fx, fx), "navy")
-    s.rect(520, 70, 240, 50, "navy", rx=6)
-    guardhall_shield(s, 640, 74, 0.75)
-    for r in range(6):
+    # its top stays below the place's name, so his shield is seen
+    s.rect(480, 160, 320, 360, "steel", rx=6)
+    s.rect(520, 120, 240, 50, "navy", rx=6)
+    guardhall_shield(s, 640, 132, 0.75)
+    for r in range(4):
         for q in range(4):
-            s.rect(505 + q * 74, 140 + r * 56, 50, 38, "sky", rx=3)
-            s.line(512 + q * 74, 148 + r * 56, 524 + q * 74, 144 + r * 56, "white", 3, op=0.8)
+            s.rect(505 + q * 74, 196 + r * 54, 50, 36, "sky", rx=3)
+            s.line(512 + q * 74, 204 + r * 54, 524 + q * 74, 200 + r * 54, "white", 3, op=0.8)
     s.rect(580, 430, 120, 90, "navy", rx=4)
     s.line(640, 434, 640, 520, "ink", 4)
     s.rect(560, 410, 160, 20, "gold", rx=6)
