@@ -267,8 +267,11 @@ def vigiriya(s):
         s.circle(240 + i * 90, 460, 22, "sky")
         s.stroke_path("M %d 456 q 10 -10 20 0" % (226 + i * 90), "white", 4)
     s.rect(210, 226, 240, 40, "crimson", rx=10)
-    for i in range(5):
+    for i in (0, 1, 3, 4):
         s.circle(236 + i * 48, 246, 8, "white", line=False, grad=False)
+    # a shirt on the sign, so the laundry reads without words
+    s.path("M 316 232 L 344 232 L 358 242 L 352 252 L 346 248 L 346 262 L 314 262 L 314 248 L 308 252 "
+           "L 302 242 Z", "white", grad=False, width=3)
     # washing line
     s.stroke_path("M 520 300 Q 600 330 680 300", "ink", 3)
     for x, col in [(546, "rose"), (590, "mustard"), (636, "azure")]:
@@ -283,6 +286,10 @@ def vigiriya(s):
     s.rect(880, 400, 180, 120, "sky", rx=4)
     s.line(970, 400, 970, 520, "ink", 4)
     s.rect(850, 240, 240, 50, "mustard", rx=12)
+    # a shopping cart on the sign
+    s.stroke_path("M 938 250 L 948 250 L 956 274 L 990 274 L 998 256 L 951 256", "white", 5)
+    s.circle(960, 282, 4, "white", line=False, grad=False)
+    s.circle(986, 282, 4, "white", line=False, grad=False)
     for i in range(3):
         s.rect(1100 - i * 12, 470 + i * 2, 50, 36, "steel", rx=6)
     # pavement and road
@@ -305,10 +312,12 @@ def supermarket(s):
         s.line(i, 500, i - 200 + (i - 640) * 0.6, 720, "ink", 2, op=0.15)
     s.line(-10, 560, 1290, 560, "ink", 2, op=0.15)
     s.line(-10, 640, 1290, 640, "ink", 2, op=0.15)
-    # ceiling lights
-    for x in [240, 640, 1040]:
-        s.rect(x - 90, 30, 180, 16, "white", rx=8)
-        s.glow(x, 50, 160, "white", 0.5, 1.0, 0.5)
+    # ceiling lights hang low, clear of the hero's card and the place's name along the top
+    for x in [440, 840]:
+        s.line(x - 60, -10, x - 60, 100, "ink", 3)
+        s.line(x + 60, -10, x + 60, 100, "ink", 3)
+        s.rect(x - 90, 96, 180, 16, "white", rx=8)
+        s.glow(x, 116, 160, "white", 0.5, 1.0, 0.5)
     # exit door at the back
     s.rect(560, 190, 160, 310, "cream", rx=6)
     s.rect(574, 204, 62, 296, "sky", line=True)
@@ -421,15 +430,16 @@ def etale(s):
     for x, h in [(20, 260), (150, 320), (1000, 300), (1140, 260)]:
         s.rect(x, 520 - h, 120, h, "#b3a9dc", line=False, grad=False)
     # Guardhall tower
-    s.rect(480, 110, 320, 410, "steel", rx=6)
-    s.rect(520, 70, 240, 50, "navy", rx=6)
-    s.rect(600, 30, 80, 44, "gold", rx=6)
-    s.poly(__import__("art").star_path(640, 52, 16, 7), "white", line=False, grad=False)
-    for r in range(6):
+    # its top stays below the place's name, so his shield is seen
+    s.rect(480, 160, 320, 360, "steel", rx=6)
+    s.rect(520, 120, 240, 50, "navy", rx=6)
+    guardhall_shield(s, 640, 132, 0.75)
+    for r in range(4):
         for q in range(4):
-            s.rect(505 + q * 74, 140 + r * 56, 50, 38, "sky", rx=3)
-            s.line(512 + q * 74, 148 + r * 56, 524 + q * 74, 144 + r * 56, "white", 3, op=0.8)
+            s.rect(505 + q * 74, 196 + r * 54, 50, 36, "sky", rx=3)
+            s.line(512 + q * 74, 204 + r * 54, 524 + q * 74, 200 + r * 54, "white", 3, op=0.8)
     s.rect(580, 430, 120, 90, "navy", rx=4)
+    s.line(640, 434, 640, 520, "ink", 4)
     s.rect(560, 410, 160, 20, "gold", rx=6)
     # side houses
     house(s, 170, 520, 240, 190, "#f2cc8f", "crimson", rows=1, cols=2, door_col="navy")
@@ -597,9 +607,15 @@ def highway(s, far):
     # sign
     s.rect(260, 330, 14, 220, "coal", rx=4)
     s.rect(180, 300, 180, 70, "forest" if not far else "azure", rx=10)
-    s.rect(196, 318, 100, 12, "white", rx=5, line=False, grad=False)
-    s.rect(196, 340, 70, 12, "white", rx=5, line=False, grad=False)
-    s.poly([(320, 318), (340, 335), (320, 352)], "white", line=False, grad=False)
+    if far:
+        s.rect(196, 318, 100, 12, "white", rx=5, line=False, grad=False)
+        s.rect(196, 340, 70, 12, "white", rx=5, line=False, grad=False)
+        s.poly([(320, 318), (340, 335), (320, 352)], "white", line=False, grad=False)
+    else:
+        # the near end's sign points back, the way to Etale
+        s.rect(244, 318, 100, 12, "white", rx=5, line=False, grad=False)
+        s.rect(274, 340, 70, 12, "white", rx=5, line=False, grad=False)
+        s.poly([(220, 318), (200, 335), (220, 352)], "white", line=False, grad=False)
     for x in [80, 1200]:
         tree(s, x, 620, 0.8)
     bush(s, 1000, 560, 0.7, "forest")
@@ -884,7 +900,7 @@ def home_bedroom_night(s):
 
 @scene
 def tobas_drive(s):
-    """The drive with Tobas: the car racing along the highway at sunset, speed lines behind."""
+    """The drive with Tobas: Tobas at the wheel of his car racing along the highway at sunset."""
     sky(s, "#f0803c", "#f7b48a", "#ffe0bd", h=420)
     s.circle(640, 380, 110, "#fff0d0", line=False, op=0.9, grad=False)
     ridge(s, 400, 60, "#b0789a", 111, step=120)
@@ -895,34 +911,75 @@ def tobas_drive(s):
         s.rect(x, 540, 100, 10, "white", rx=5, line=False, grad=False)
     for i, y in enumerate([470, 500, 590]):
         s.line(0, y + 20, 380, y + 20, "white", 4, op=0.5)
-    car(s, 640, 600, 1.5)
+    car(s, 640, 600, 1.5, driver=True)
+
+
+def guardhall_shield(s, x, y, k=1.0):
+    """Guardhall's sign: a gold shield with a white star, on his banners and his building."""
+    s.path("M %s %s L %s %s L %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
+        x - 34 * k, y - 40 * k, x + 34 * k, y - 40 * k, x + 34 * k, y + 2 * k,
+        x + 30 * k, y + 30 * k, x, y + 46 * k, x - 30 * k, y + 30 * k, x - 34 * k, y + 2 * k), "gold")
+    s.poly(star_path(x, y, 20 * k, 9 * k), "white", line=False, grad=False)
+
+
+def seated(s, x, top, skin, hair, coat, lead=False):
+    """One of Guardhall's people behind the table: chair back, shoulders, head; the table hides the rest."""
+    s.rect(x - 44, top - 110, 88, 130, "crimson" if lead else "wine", rx=14)
+    s.path("M %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z" % (
+        x - 46, top + 10, x - 44, top - 52, x, top - 56, x + 44, top - 52, x + 46, top + 10, x, top + 14),
+        coat)
+    s.poly([(x - 12, top - 54), (x, top - 30), (x + 12, top - 54)], "white", grad=False)
+    if lead:
+        s.circle(x - 22, top - 30, 7, "gold", grad=False)
+    s.circle(x, top - 82, 26, skin)
+    s.path("M %s %s Q %s %s %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
+        x - 27, top - 84, x - 26, top - 116, x, top - 114, x + 26, top - 116, x + 27, top - 84,
+        x, top - 100, x - 27, top - 84), hair)
+    s.ellipse(x - 10, top - 78, 3, 4, "ink", line=False, grad=False)
+    s.ellipse(x + 10, top - 78, 3, 4, "ink", line=False, grad=False)
+    s.ellipse(x + 12, top - 66, 7, 4, "ink", line=False, op=0.12, grad=False)
 
 
 @scene
 def headquarters(s):
-    """Guardhall's headquarters: the meeting room with the long table and the map screen."""
-    wall_paper(s, 500, "#3a4470")
-    s.rect(340, 90, 600, 300, "coal", rx=12)
-    s.rect(360, 110, 560, 260, "#1e3a5a", rx=6, line=False)
-    s.glow(640, 240, 360, "cyan", 0.3, 1.0, 0.6)
-    s.path("M 420 300 Q 500 180 600 230 Q 700 280 780 170 L 860 200", None, width=4)
-    s.stroke_path("M 420 300 Q 500 180 600 230 Q 700 280 780 170 L 860 200", "cyan", 4)
-    for x, y in [(600, 230), (780, 170)]:
+    """Guardhall's headquarters: his people at the long table under the map screen and his banners."""
+    wall_paper(s, 500, "#3a4470", stripe="navy")
+    s.rect(340, 70, 600, 290, "coal", rx=12)
+    s.rect(360, 90, 560, 250, "#1e3a5a", rx=6, line=False)
+    s.glow(640, 215, 340, "cyan", 0.3, 1.0, 0.6)
+    for gx in range(400, 900, 80):
+        s.line(gx, 96, gx, 334, "cyan", 2, op=0.15)
+    for gy in range(130, 330, 60):
+        s.line(366, gy, 914, gy, "cyan", 2, op=0.15)
+    route = "M 420 290 Q 500 170 600 220 Q 700 270 780 150 L 860 180"
+    s.stroke_path(route, "cyan", 4)
+    for x, y in [(600, 220), (780, 150)]:
         s.circle(x, y, 12, "magenta", line=False, grad=False)
         s.glow(x, y, 40, "magenta", 0.5)
     for x in (120, 1040):
-        s.rect(x, 110, 120, 320, "navy", rx=6)
-        s.poly(__import__("art").star_path(x + 60, 190, 30, 13), "gold")
+        s.rect(x, 90, 120, 330, "navy", rx=6)
+        s.path("M %s 420 L %s 460 L %s 436 L %s 460 L %s 420 Z" % (x, x, x + 60, x + 120, x + 120), "navy")
+        guardhall_shield(s, x + 60, 190, 1.1)
+        s.rect(x + 20, 300, 80, 10, "gold", rx=4, line=False, grad=False)
+        s.rect(x + 20, 330, 80, 10, "gold", rx=4, line=False, grad=False)
     s.rect(-10, 500, 1300, 230, s.vgrad("#4a3f78", "#2f2752"), line=False)
-    s.shadow(640, 660, 480, 40, 0.35)
-    s.path("M 200 640 L 320 500 L 960 500 L 1080 640 Z", "#7b4a2e")
-    for i, x in enumerate([280, 420, 560, 720, 860, 1000]):
-        s.rect(x - 30, 450, 60, 60, "crimson" if i % 2 else "navy", rx=10)
-    for x in [400, 560, 720, 880]:
-        s.rect(x - 26, 540, 52, 8, "paper", rx=2)
+    s.shadow(640, 664, 500, 40, 0.35)
+    people = [(400, "peach", "chestnut", "navy"), (520, "tan", "raven", "slate"),
+              (640, "porcelain", "silver", "navy"), (760, "umber", "ember", "slate"),
+              (880, "peach", "sand", "navy")]
+    for x, skin, hair, coat in people:
+        seated(s, x, 500, skin, hair, coat, lead=(x == 640))
+    s.path("M 200 648 L 310 496 L 970 496 L 1080 648 Z", "#7b4a2e")
+    s.path("M 200 648 L 1080 648 L 1080 668 L 200 668 Z", "leather")
+    for x in [400, 520, 640, 760, 880]:
+        s.poly([(x - 34, 536), (x + 30, 532), (x + 36, 560), (x - 30, 566)], "paper", grad=False)
+        s.line(x - 22, 546, x + 20, 543, "slate", 3, op=0.5)
+    for x in [460, 700, 820]:
+        s.rect(x - 10, 574, 22, 30, "sky", rx=4, op=0.8)
+        s.line(x - 4, 580, x - 4, 596, "white", 3, op=0.8)
 
 
-def car(s, x, y, k=1.0):
+def car(s, x, y, k=1.0, driver=False):
     s.shadow(x, y + 6 * k, 200 * k, 16 * k, 0.35)
     s.path("M %s %s Q %s %s %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z" % (
         x - 190 * k, y - 10 * k, x - 190 * k, y - 60 * k, x - 120 * k, y - 70 * k,
@@ -931,6 +988,16 @@ def car(s, x, y, k=1.0):
     s.path("M %s %s L %s %s Q %s %s %s %s L %s %s Z" % (
         x - 60 * k, y - 74 * k, x - 40 * k, y - 112 * k, x, y - 120 * k, x + 60 * k, y - 104 * k,
         x + 110 * k, y - 74 * k), "sky")
+    if driver:
+        # Tobas at the wheel: red hair and the sunglasses of his portrait
+        hx, hy = x + 54 * k, y - 84 * k
+        s.circle(hx, hy, 15 * k, "peach")
+        s.path("M %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
+            hx - 16 * k, hy - 2 * k, hx - 14 * k, hy - 30 * k, hx + 6 * k, hy - 28 * k,
+            hx + 18 * k, hy - 20 * k, hx - 16 * k, hy - 2 * k), "ember")
+        s.rect(hx - 2 * k, hy - 6 * k, 18 * k, 7 * k, "plum", rx=3 * k)
+        s.line(x + 78 * k, y - 86 * k, x + 86 * k, y - 76 * k, "ink", 6)
+        s.line(x - 24 * k, y - 96 * k, x - 10 * k, y - 106 * k, "white", 4, op=0.7)
     s.line(x + 20 * k, y - 116 * k, x + 20 * k, y - 74 * k, "ink", 4)
     s.rect(x + 160 * k, y - 50 * k, 30 * k, 14 * k, "amber", rx=5 * k)
     s.glow(x + 220 * k, y - 40 * k, 80 * k, "amber", 0.45)
