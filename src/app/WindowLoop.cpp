@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/Game.h"
+#include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/AudioSource.h"
@@ -94,11 +95,14 @@ int WindowLoop::Run() {
     FollowOrientation();
     if (!Sleep()) break;
     input_ = false;
-    game_.Step(StepLength(clock_()));
+    const double start = clock_();
+    game_.Step(StepLength(start));
     // Every step is drawn: the renderer shows only what changed, and a
     // component may have changed what it shows from its Update.
     game_.Render();
+    stats_.Add(clock_() - start);
   }
+  Debug::Log("window: " + stats_.Summary());
   game_.Quit();
   return 0;
 }

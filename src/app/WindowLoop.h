@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "app/FrameStats.h"
+
 class Game;
 class Window;
 class Renderer;
@@ -44,4 +46,5 @@ class WindowLoop {
   bool input_ = true;       // events since the last frame: answer them at frame rate
   double lastFrame_ = 0.0;  // clock time of the last step
   double slept_ = 0.0;      // of the time since, what the loop itself slept
+  FrameStats stats_;        // logged when the window closes
 };
