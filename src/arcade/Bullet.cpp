@@ -66,7 +66,10 @@ void Bullet::PlayBreakSound() {
   if (!_soundBreak.build) return;
   GameObject* copy = scene().Instantiate(_soundBreak);
   copy->transform().localPosition = transform().position();
-  if (auto* sound = copy->GetComponent<AudioSource>()) sound->Play();
+  if (auto* sound = copy->GetComponent<AudioSource>()) {
+    sound->pitch = _soundBreakPitch;  // higher with every shot of the streak
+    sound->Play();
+  }
 }
 
 void Bullet::Bounce() {

@@ -18,6 +18,12 @@ class AudioDevice {
 
   // Returns a channel for SetSoundGain/StopSound, or -1.
   virtual int PlaySound(int clip, float gain) = 0;
+  // As PlaySound, faster and higher by `pitch` (1 is as recorded); a device
+  // that cannot change the pitch plays the clip as it is.
+  virtual int PlayPitched(int clip, float gain, float pitch) {
+    (void)pitch;
+    return PlaySound(clip, gain);
+  }
   virtual void SetSoundGain(int channel, float gain) = 0;
   virtual void StopSound(int channel) = 0;
 };

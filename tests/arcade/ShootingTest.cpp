@@ -258,6 +258,15 @@ TEST_F(ShootingSoundTest, EachBulletKeepsThePitchTheGunHadWhenItWasFired) {
   EXPECT_FLOAT_EQ(bullets[1]->_soundBreakPitch, Tank::kRestPitch + Tank::kPitchStep);
 }
 
+TEST_F(ShootingSoundTest, TheBreakSoundIsHeardAtTheBulletsPitch) {
+  AddBlock(3.0f);
+  tank->Shoot();
+  tank->Shoot();  // the second shot of the streak, a step higher
+  Run(0.3f);
+  ASSERT_FALSE(device.pitches.empty());
+  EXPECT_FLOAT_EQ(device.pitches.front(), Tank::kRestPitch);
+}
+
 TEST_F(ShootingSoundTest, ABrokenBlockSoundsFromACopyThatOutlivesTheBullet) {
   AddBlock(3.0f);
   tank->Shoot();

@@ -37,10 +37,11 @@ void AudioSource::Play() {
     musicOwner_ = this;
     device_->PlayMusic(id, loop, gain);
   } else {
-    channel_ = device_->PlaySound(id, gain);
+    const bool pitched = pitch > 0.0f && pitch != 1.0f;
+    channel_ = pitched ? device_->PlayPitched(id, gain, pitch) : device_->PlaySound(id, gain);
     if (channel_ < 0) return;
     soundStart_ = Now();
-    soundEnd_ = soundStart_ + device_->ClipLength(id);
+    soundEnd_ = soundStart_ + device_->ClipLength(id) / (pitched ? pitch : 1.0f);
   }
   playing_ = true;
   sentGain_ = gain;

@@ -17,6 +17,7 @@ class AudioSource : public Component {
  public:
   std::string clip;  // file stem under assets/audio
   float volume = 1.0f;  // 0..1
+  float pitch = 1.0f;   // a sound's speed and height, 1 as recorded (music ignores it)
   bool loop = false;
   AudioMixer::Group group = AudioMixer::Group::Sound;
   bool playOnAwake = false;

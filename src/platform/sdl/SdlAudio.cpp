@@ -8,6 +8,7 @@
 
 #include "engine/Debug.h"
 #include "platform/AssetName.h"
+#include "platform/sdl/PitchShift.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ SdlAudio::~SdlAudio() {
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     if (music_ != nullptr) Mix_FreeMusic(music_);
+    for (auto& [key, pitched] : pitched_) Mix_FreeChunk(pitched.chunk);
     for (Clip& clip : clips_) {
       if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
     }
@@ -154,8 +156,9 @@ bool SdlAudio::MusicPlaying() const { return open_ && Mix_PlayingMusic() != 0; }
 // ---------------------------------------------------------------------------
 // Sounds
 
-int SdlAudio::PlaySound(int clip, float gain) {
-  Mix_Chunk* chunk = Chunk(clip);
+int SdlAudio::PlaySound(int clip, float gain) { return PlayChunk(Chunk(clip), gain); }
+
+int SdlAudio::PlayChunk(Mix_Chunk* chunk, float gain) {
   if (chunk == nullptr) return -1;
   // Choose the channel first so its volume is right before it starts.
   const int channel = Mix_GroupAvailable(-1);
@@ -163,6 +166,31 @@ int SdlAudio::PlaySound(int clip, float gain) {
   Mix_Volume(channel, MixVolume(gain));
   return Mix_PlayChannel(channel, chunk, 0);
 }
+
+Mix_Chunk* SdlAudio::PitchedChunk(int clip, float pitch) {
+  Mix_Chunk* chunk = Chunk(clip);
+  if (chunk == nullptr) return nullptr;
+  // A streak raises the pitch in small steps: hundredths are close enough
+  // and keep the number of copies small.
+  const long hundredths = std::lround(pitch * 100.0f);
+  if (hundredths == 100 || hundredths <= 0) return chunk;
+  const long key = static_cast<long>(clip) * 100000 + hundredths;
+  if (auto it = pitched_.find(key); it != pitched_.end()) return it->second.chunk;
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  // The mixer keeps every chunk in the device's format, which was opened as 16-bit.
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS || channels <= 0) return chunk;
+  const std::size_t frames = chunk->alen / (sizeof(std::int16_t) * static_cast<std::size_t>(channels));
+  Pitched made;
+  made.samples = PitchShift::Resample(reinterpret_cast<const std::int16_t*>(chunk->abuf), frames, channels,
+                                      static_cast<float>(hundredths) / 100.0f);
+  made.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.samples.data()),
+                                 static_cast<Uint32>(made.samples.size() * sizeof(std::int16_t)));
+  if (made.chunk == nullptr) return chunk;
+  return pitched_.emplace(key, std::move(made)).first->second.chunk;
+}
+
+int SdlAudio::PlayPitched(int clip, float gain, float pitch) { return PlayChunk(PitchedChunk(clip, pitch), gain); }
 
 void SdlAudio::SetSoundGain(int channel, float gain) {
   if (IsSoundChannel(channel)) Mix_Volume(channel, MixVolume(gain));

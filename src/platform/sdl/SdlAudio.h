@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +45,7 @@ class SdlAudio : public AudioDevice {
   bool MusicPlaying() const override;
 
   int PlaySound(int clip, float gain) override;
+  int PlayPitched(int clip, float gain, float pitch) override;
   void SetSoundGain(int channel, float gain) override;
   void StopSound(int channel) override;
 
@@ -57,7 +60,15 @@ class SdlAudio : public AudioDevice {
     double seconds = 0.0;
     Mix_Chunk* chunk = nullptr;  // decoded on its first play as a sound
   };
+  // A clip resampled to a pitch, kept while the device is open; the mixer
+  // plays it from `samples`, which it does not own.
+  struct Pitched {
+    std::vector<std::int16_t> samples;
+    Mix_Chunk* chunk = nullptr;
+  };
   const Clip* Find(int clip) const;
+  Mix_Chunk* PitchedChunk(int clip, float pitch);
+  int PlayChunk(Mix_Chunk* chunk, float gain);
   Mix_Chunk* Chunk(int clip);
   bool IsSoundChannel(int channel) const { return open_ && channel >= 0 && channel < kChannels; }
 
@@ -70,4 +81,5 @@ class SdlAudio : public AudioDevice {
   int musicClip_ = -1;
   std::unordered_map<std::string, int> byName_;
   std::unordered_set<std::string> failed_;  // logged once
+  std::map<long, Pitched> pitched_;         // by clip and pitch in hundredths
 };

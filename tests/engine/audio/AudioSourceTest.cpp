@@ -59,6 +59,20 @@ TEST_F(AudioSourceTest, MusicGoesToTheMusicChannelAndSoundsToChannelsOfTheirOwn)
   EXPECT_FLOAT_EQ(sound->clipLength(), 0.25f);
 }
 
+TEST_F(AudioSourceTest, APitchedSoundPlaysFasterAndEndsSooner) {
+  AudioSource* sound = Source("click", Group::Sound);
+  sound->pitch = 1.25f;
+  sound->Play();
+  EXPECT_EQ(device.pitches, std::vector<float>{1.25f});
+  Steps(12);  // 0.2 s: the 0.25 s click lasts 0.2 s at 1.25
+  EXPECT_FALSE(sound->isPlaying());
+  sound->pitch = 1.0f;  // as recorded: the plain call
+  sound->Play();
+  EXPECT_EQ(device.pitches.size(), 1u);
+  Steps(12);
+  EXPECT_TRUE(sound->isPlaying());
+}
+
 TEST_F(AudioSourceTest, MixerAndVolumeChangesAreHeardOnTheNextFrame) {
   AudioSource* music = Source("theme", Group::Music);
   AudioSource* sound = Source("click", Group::Sound);

@@ -44,6 +44,11 @@ class FakeAudioDevice : public AudioDevice {
     calls.push_back({"sound", clip, gain});
     return nextChannel++;
   }
+  int PlayPitched(int clip, float gain, float pitch) override {
+    pitches.push_back(pitch);
+    return PlaySound(clip, gain);
+  }
+  std::vector<float> pitches;  // of the PlayPitched calls
   void SetSoundGain(int channel, float gain) override { calls.push_back({"soundGain", channel, gain}); }
   void StopSound(int channel) override { calls.push_back({"stopSound", channel, 0}); }
 

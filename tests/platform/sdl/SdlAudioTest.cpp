@@ -27,6 +27,25 @@ class AudioTest : public ::testing::Test {
   std::unique_ptr<SdlAudio> audio;
 };
 
+// A pitched play is a resampled copy of the clip, made once per pitch.
+TEST_F(AudioTest, APitchedSoundPlaysFromAShorterCopy) {
+  const int clip = audio->LoadClip("tone");
+  ASSERT_GE(clip, 0);
+  const int plain = audio->PlaySound(clip, 1.0f);
+  ASSERT_GE(plain, 0);
+  const Uint32 plainBytes = Mix_GetChunk(plain)->alen;
+  const int higher = audio->PlayPitched(clip, 1.0f, 2.0f);
+  ASSERT_GE(higher, 0);
+  Mix_Chunk* copy = Mix_GetChunk(higher);
+  EXPECT_NEAR(static_cast<double>(copy->alen), plainBytes / 2.0, 8.0);
+  const int again = audio->PlayPitched(clip, 1.0f, 2.0f);
+  ASSERT_GE(again, 0);
+  EXPECT_EQ(Mix_GetChunk(again), copy) << "one copy per pitch";
+  const int asRecorded = audio->PlayPitched(clip, 1.0f, 1.0f);
+  ASSERT_GE(asRecorded, 0);
+  EXPECT_EQ(Mix_GetChunk(asRecorded)->alen, plainBytes);
+}
+
 struct WavCase {
   double seconds;
   int rate, channels, bits;
