@@ -3,11 +3,15 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "locations/Etale.h"
+#include "locations/HighwayA.h"
+#include "locations/HighwayB.h"
 #include "locations/HomeBedroom.h"
 #include "locations/HomeHallway.h"
 #include "locations/HomeKitchen.h"
 #include "locations/LocStart.h"
 #include "locations/Velgrad.h"
+#include "locations/Zedorarar.h"
 
 namespace {
 
@@ -25,6 +29,10 @@ const std::map<Location, Maker>& Table() {
       {Location::HomeHallway, Make<HomeHallway>},
       {Location::HomeBedroom, Make<HomeBedroom>},
       {Location::HomeKitchen, Make<HomeKitchen>},
+      {Location::Etale, Make<Etale>},
+      {Location::HighwayA, Make<HighwayA>},
+      {Location::HighwayB, Make<HighwayB>},
+      {Location::Zedorarar, Make<Zedorarar>},
   };
   return table;
 }
