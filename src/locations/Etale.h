@@ -1,14 +1,30 @@
 #pragma once
-#include "dialogs/DelegateVoid.h"
-#include "engine/StaticReset.h"
-#include "locations/LocationScript.h"
+#include <string>
 
-// The script of the road town Etale. The headquarters scene behind its
-// building is reached from the building's slider game, which only knows
-// the town through HouseDel: the live script points it at itself when it
-// starts, and it keeps pointing there after the layout is gone.
-class Etale : public LocationScript {
+#include "dialogs/DelegateVoid.h"
+#include "engine/Routine.h"
+#include "engine/StaticReset.h"
+#include "locations/StoryScript.h"
+
+// The road town Etale, with Guardhall's building. The headquarters scene
+// behind the building is reached from the building's slider game, which
+// only knows the town through HouseDel: the live script points it at
+// itself when it starts, and the scene does nothing once that layout is gone.
+class Etale : public StoryScript {
  public:
   static inline DelegateVoid HouseDel;
   static inline const bool resetRegistered_ = StaticReset::Register([] { HouseDel = nullptr; });
+
+  void Awake() override;
+  void Start() override;
+
+  void ClickHouse();
+  void ClickHighway();
+  // The meeting at the headquarters, started by the won building game.
+  void HouseVoid();
+
+  std::string _headquarters = "bg_headquarters";  // the picture of the meeting
+
+ private:
+  Routine Headquarters();
 };

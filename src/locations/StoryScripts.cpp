@@ -3,6 +3,9 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "locations/Etale.h"
+#include "locations/HighwayA.h"
+#include "locations/HighwayB.h"
 #include "locations/HomeBedroom.h"
 #include "locations/HomeHallway.h"
 #include "locations/HomeKitchen.h"
@@ -10,6 +13,7 @@
 #include "locations/LocPortal.h"
 #include "locations/LocStart.h"
 #include "locations/Velgrad.h"
+#include "locations/Zedorarar.h"
 
 namespace {
 
@@ -29,6 +33,10 @@ const std::map<Location, Maker>& Table() {
       {Location::HomeKitchen, Make<HomeKitchen>},
       {Location::Portal, Make<LocPortal>},
       {Location::Laboratory, Make<LocLaboratory>},
+      {Location::Etale, Make<Etale>},
+      {Location::HighwayA, Make<HighwayA>},
+      {Location::HighwayB, Make<HighwayB>},
+      {Location::Zedorarar, Make<Zedorarar>},
   };
   return table;
 }
