@@ -64,7 +64,34 @@ void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int w, PixelTint t) 
   for (; x < w; ++x) dst[x] = BlendPixel(src[x], dst[x], t);
 }
 
+// An opaque source under an opaque tint needs no blending: the colour is
+// the source's times the tint, and nothing of the frame shows through.
+void TintRow(const std::uint32_t* src, std::uint32_t* dst, int w, PixelTint t) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tint = _mm_set_epi16(255, t.r, t.g, t.b, 255, t.r, t.g, t.b);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; x + 4 <= w; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    const __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), tint));
+    const __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), tint));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+  }
+#endif
+  for (; x < w; ++x) {
+    const std::uint32_t p = src[x];
+    const unsigned r = Div255(((p >> 16) & 0xFF) * t.r), g = Div255(((p >> 8) & 0xFF) * t.g), b = Div255((p & 0xFF) * t.b);
+    dst[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+  }
+}
+
 }  // namespace
+
+void TintOpaqueArgb(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch, int w, int h,
+                    PixelTint tint) {
+  for (int y = 0; y < h; ++y) TintRow(src + y * srcPitch, dst + y * dstPitch, w, tint);
+}
 
 void BlendArgb(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch, int w, int h, PixelTint tint) {
   for (int y = 0; y < h; ++y) BlendRow(src + y * srcPitch, dst + y * dstPitch, w, tint);

@@ -13,3 +13,8 @@ struct PixelTint {
 
 // Blends a w x h block; pitches are in pixels.
 void BlendArgb(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch, int w, int h, PixelTint tint);
+
+// The same result as BlendArgb for a source whose every pixel is opaque and
+// a tint of alpha 255 (a tinted background), without reading the frame.
+void TintOpaqueArgb(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch, int w, int h,
+                    PixelTint tint);

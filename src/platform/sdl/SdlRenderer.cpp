@@ -458,6 +458,8 @@ bool SdlRenderer::BlendDirect(SDL_Surface* pixels, bool opaque, IntRect dst, con
   const PixelTint tint{c.r, c.g, c.b, c.a};
   if (opaque && tint.white()) {
     for (int y = y0; y < y1; ++y) std::memcpy(out + (y - y0) * dstPitch, src + (y - y0) * srcPitch, (x1 - x0) * 4u);
+  } else if (opaque && tint.a == 255) {
+    TintOpaqueArgb(src, srcPitch, out, dstPitch, x1 - x0, y1 - y0, tint);
   } else {
     BlendArgb(src, srcPitch, out, dstPitch, x1 - x0, y1 - y0, tint);
   }

@@ -62,3 +62,21 @@ TEST(PixelBlend, ClearLeavesAndOpaqueReplaces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PixelBlend, AnOpaqueTintedPictureComesOutAsTheBlendWouldMakeIt) {
+  std::mt19937 random(11);
+  for (const PixelTint tint : {PixelTint{255, 128, 0, 255}, PixelTint{30, 200, 90, 255}}) {
+    for (int w : {1, 4, 7, 16}) {
+      std::vector<std::uint32_t> src(static_cast<std::size_t>(w)), blended(src.size()), tinted(src.size());
+      for (auto& p : src) p = random() | 0xFF000000u;
+      for (std::size_t i = 0; i < src.size(); ++i) blended[i] = tinted[i] = random();
+      BlendArgb(src.data(), w, blended.data(), w, w, 1, tint);
+      TintOpaqueArgb(src.data(), w, tinted.data(), w, w, 1, tint);
+      EXPECT_EQ(tinted, blended) << "w=" << w;
+    }
+  }
+}
+
+}  // namespace
