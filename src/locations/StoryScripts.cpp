@@ -3,11 +3,17 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "locations/Dump.h"
 #include "locations/HomeBedroom.h"
 #include "locations/HomeHallway.h"
 #include "locations/HomeKitchen.h"
+#include "locations/LocCityLaboratory.h"
 #include "locations/LocStart.h"
+#include "locations/North.h"
+#include "locations/Supermarket.h"
 #include "locations/Velgrad.h"
+#include "locations/Vigiriya.h"
+#include "locations/Waterfall.h"
 
 namespace {
 
@@ -25,6 +31,12 @@ const std::map<Location, Maker>& Table() {
       {Location::HomeHallway, Make<HomeHallway>},
       {Location::HomeBedroom, Make<HomeBedroom>},
       {Location::HomeKitchen, Make<HomeKitchen>},
+      {Location::CityLaboratory, Make<LocCityLaboratory>},
+      {Location::Vigiriya, Make<Vigiriya>},
+      {Location::SuperMarket, Make<Supermarket>},
+      {Location::Dump, Make<Dump>},
+      {Location::Waterfall, Make<Waterfall>},
+      {Location::North, Make<North>},
   };
   return table;
 }
