@@ -24,7 +24,9 @@ const SightCase kSights[] = {
     {"the compass found", "give-item Компас\n", false, false, false},
     {"the compass errand done", "mission add КомпасПирата\nmission complete КомпасПирата\n", false, false, false},
     {"the compass errand under way", "mission add КомпасПирата\n", false, false, true},
-    {"Voviz may search with Tarvik's compass", "give-item Компас\nhero Voviz\n", false, false, true},
+    {"Voviz searches even with the compass", "hero Voviz\ngive-item Компас\n", false, false, true},
+    {"Voviz searches after the compass errand", "hero Voviz\nmission add КомпасПирата\nmission complete КомпасПирата\n",
+     false, false, true},
 };
 
 TEST_P(DumpSight, ShowsWhatTheHeroMayUse) {

@@ -108,7 +108,9 @@ class SupermarketCounter : public ErrandFixture {};
 
 TEST_F(SupermarketCounter, GroceryOpensTheShopOverTheRefreshedPlace) {
   Enter("SuperMarket");
-  Play("tap _bttnGrocery\nwait 1.2\n");
+  // The juice wanted from this moment: only a refresh of the place can show its shelf.
+  Play("tap _bttnGrocery\n" + AtStep(3) + "wait 1.2\n");
+  EXPECT_TRUE(Shown("_bttnJuice")) << "the place is refreshed under the shop";
   const Json snap = game->Snapshot();
   EXPECT_EQ(snap["location"]["crnt"], "SuperMarket");
   EXPECT_EQ(snap["shop"]["page"], "goods");
