@@ -3,16 +3,22 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "locations/Dump.h"
 #include "locations/Etale.h"
 #include "locations/HighwayA.h"
 #include "locations/HighwayB.h"
 #include "locations/HomeBedroom.h"
 #include "locations/HomeHallway.h"
 #include "locations/HomeKitchen.h"
+#include "locations/LocCityLaboratory.h"
 #include "locations/LocLaboratory.h"
 #include "locations/LocPortal.h"
 #include "locations/LocStart.h"
+#include "locations/North.h"
+#include "locations/Supermarket.h"
 #include "locations/Velgrad.h"
+#include "locations/Vigiriya.h"
+#include "locations/Waterfall.h"
 #include "locations/Zedorarar.h"
 
 namespace {
@@ -37,6 +43,12 @@ const std::map<Location, Maker>& Table() {
       {Location::HighwayA, Make<HighwayA>},
       {Location::HighwayB, Make<HighwayB>},
       {Location::Zedorarar, Make<Zedorarar>},
+      {Location::CityLaboratory, Make<LocCityLaboratory>},
+      {Location::Vigiriya, Make<Vigiriya>},
+      {Location::SuperMarket, Make<Supermarket>},
+      {Location::Dump, Make<Dump>},
+      {Location::Waterfall, Make<Waterfall>},
+      {Location::North, Make<North>},
   };
   return table;
 }
