@@ -34,18 +34,7 @@ void Backdrop(GameObject& root, const std::string& sprite, float aspect) {
 Slider* Bar(GameObject& root) {
   GameObject* bar = Child(root, "Slider");
   Pin(*bar, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 250.0f}, {560.0f, 44.0f});
-  auto* slider = bar->AddComponent<Slider>();
-  slider->interactable = false;
-  GameObject* back = Child(*bar, "Background");
-  back->rectTransform().Stretch();
-  AddImage(*back, "ui_slider_bg", false);
-  GameObject* area = Child(*bar, "Fill Area");
-  Inset(*area, 6.0f, 6.0f, 6.0f, 6.0f);
-  GameObject* fill = Child(*area, "Fill");
-  fill->rectTransform().Stretch();
-  AddImage(*fill, "ui_slider_fill", false);
-  slider->fillRect = fill;
-  return slider;
+  return FillBar(*bar, "ui_slider_bg", "ui_slider_fill", 6.0f);
 }
 
 void ArcadeTexts(GameObject& root, LoadingScreen& panel) {

@@ -78,17 +78,7 @@ ProgressLvlT360* KeplerSlider(GameObject& parent) {
   Pin(*row, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -400.0f}, {MenuPrefabs::kWindowWidth - 40.0f, 90.0f});
   GameObject* bar = Child(*row, "Slider");
   Pin(*bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 34.0f});
-  auto* slider = bar->AddComponent<Slider>();
-  slider->interactable = false;
-  GameObject* back = Child(*bar, "Background");
-  back->rectTransform().Stretch();
-  AddImage(*back, "ui_slider_bg", false);
-  GameObject* area = Child(*bar, "Fill Area");
-  area->rectTransform().Stretch();
-  GameObject* fill = Child(*area, "Fill");
-  fill->rectTransform().Stretch();
-  AddImage(*fill, "ui_slider_fill", false);
-  slider->fillRect = fill;
+  Slider* slider = FillBar(*bar, "ui_slider_bg", "ui_slider_fill");
   GameObject* handle = Child(*bar, "Handle");
   handle->rectTransform().sizeDelta = {44.0f, 44.0f};
   AddImage(*handle, "ui_slider_handle", false)->preserveAspect = true;

@@ -51,25 +51,31 @@ inline Image* AddImage(GameObject& object, const std::string& sprite, bool rayca
   return image;
 }
 
-// A bar drawn as a strip: a slider whose child 1 ("Fill Area") holds the
-// fill as its child 0 (the hero icon's flashes tint that fill), pinned to
-// the parent's top left at `offset`.
-inline ::Slider* StripBar(GameObject& parent, const std::string& name, const std::string& fillSprite,
-                          glm::vec2 offset, glm::vec2 size) {
-  GameObject* bar = Child(parent, name);
-  Pin(*bar, {0.0f, 1.0f}, {0.0f, 1.0f}, offset, size);
-  auto* slider = bar->AddComponent<::Slider>();
+// A read-only bar on an object already placed: child 0 the background,
+// child 1 ("Fill Area", `inset` inside the background) holding the fill as
+// its child 0 (the hero icon's flashes tint that fill).
+inline ::Slider* FillBar(GameObject& bar, const std::string& backSprite, const std::string& fillSprite,
+                         float inset = 0.0f) {
+  auto* slider = bar.AddComponent<::Slider>();
   slider->interactable = false;
-  GameObject* back = Child(*bar, "Background");
+  GameObject* back = Child(bar, "Background");
   back->rectTransform().Stretch();
-  AddImage(*back, "ui_bar_bg", false);
-  GameObject* area = Child(*bar, "Fill Area");
-  area->rectTransform().Stretch();
+  AddImage(*back, backSprite, false);
+  GameObject* area = Child(bar, "Fill Area");
+  Inset(*area, inset, inset, inset, inset);
   GameObject* fill = Child(*area, "Fill");
   fill->rectTransform().Stretch();
   AddImage(*fill, fillSprite, false);
   slider->fillRect = fill;
   return slider;
+}
+
+// A bar drawn as a strip, pinned to the parent's top left at `offset`.
+inline ::Slider* StripBar(GameObject& parent, const std::string& name, const std::string& fillSprite,
+                          glm::vec2 offset, glm::vec2 size) {
+  GameObject* bar = Child(parent, name);
+  Pin(*bar, {0.0f, 1.0f}, {0.0f, 1.0f}, offset, size);
+  return FillBar(*bar, "ui_bar_bg", fillSprite);
 }
 
 inline Label* AddLabel(GameObject& object, float size, TextAlignment alignment, Color color = kInk) {
