@@ -14,7 +14,9 @@
 //
 // Names in use: "back", "history", "skip", "auto", "save", "load",
 // "quick-save", "quick-load", "settings", "game-menu", "title", "quit",
-// "hide-box", "skip-scene", "voice".
+// "hide-box", "skip-scene" (the ✕ of the dialog box, with its confirmation
+// when it comes from a key), "voice", "skip-hold" and "skip-release" (Ctrl
+// held and let go).
 class ComfortActions {
  public:
   using Action = std::function<void()>;
