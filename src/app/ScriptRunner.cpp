@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/Game.h"
+#include "app/ReachLog.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -119,11 +120,18 @@ RunnerStep ScriptRunner::Execute(const RunnerLine& line) {
   if (command->args == RunnerArgs::Required && line.rest.empty()) {
     return Fail(line, line.command + " takes " + command->usage);
   }
-  return command->run(*this, line);
+  const RunnerStep step = command->run(*this, line);
+  // An author's command (a mission set, a jump) may change what is reached
+  // without a frame in between.
+  if (reach_) reach_->Observe(game_.scene());
+  return step;
 }
 
 void ScriptRunner::Frames(long count) {
-  for (long i = 0; i < count && !Stopping(); ++i) game_.Step(Game::kFixedStep);
+  for (long i = 0; i < count && !Stopping(); ++i) {
+    game_.Step(Game::kFixedStep);
+    if (reach_) reach_->Observe(game_.scene());
+  }
 }
 
 bool ScriptRunner::ParseSeconds(const std::string& text, long& frames, std::string& error) {

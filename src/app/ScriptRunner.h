@@ -11,6 +11,7 @@
 
 class Game;
 class GameObject;
+class ReachLog;
 
 // Plays a script of commands against a running game, one per line. The
 // commands are those of RunnerCommands; the README lists them all. What
@@ -35,6 +36,8 @@ class ScriptRunner {
   // script error (the message went to the error stream).
   bool RunLine(const std::string& text);
   const std::vector<std::string>& failures() const { return failures_; }
+  // Every frame played from now on is also shown to `log` (which outlives the run).
+  void SetReachLog(ReachLog* log) { reach_ = log; }
 
   // A dotted path into a JSON value ("save.SaveVrbls.1.crnt"); null when it leads nowhere.
   static const Json* Lookup(const Json& root, const std::string& path);
@@ -94,4 +97,5 @@ class ScriptRunner {
   std::ostream& err_;
   std::vector<std::string> failures_;
   std::vector<std::string> locales_;  // from the "# locales:" line
+  ReachLog* reach_ = nullptr;
 };

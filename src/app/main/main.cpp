@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/ReachLog.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowLoop.h"
 #include "dialogs/DialogAutomation.h"
@@ -33,10 +34,16 @@ bool ParseSize(const std::string& text, glm::ivec2& size) {
   return true;
 }
 
-int RunHeadless(Game::Options options, const std::string& scriptPath) {
+int RunHeadless(Game::Options options, const std::string& scriptPath, const std::string& reachPath) {
   std::ifstream in(scriptPath);
   if (!in) {
     std::cerr << "velgrad: cannot read the script " << scriptPath << '\n';
+    return ScriptRunner::kScriptError;
+  }
+  ReachLog reach;
+  std::string reachError;
+  if (!reachPath.empty() && !reach.Open(reachPath, reachError)) {
+    std::cerr << "velgrad: --reach-log: " << reachError << '\n';
     return ScriptRunner::kScriptError;
   }
   std::stringstream text;
@@ -54,6 +61,7 @@ int RunHeadless(Game::Options options, const std::string& scriptPath) {
     Game game(options);
     game.SetRenderer(renderer.get());
     ScriptRunner runner(game, scriptPath, std::cout, std::cerr);
+    if (reach.IsOpen()) runner.SetReachLog(&reach);
     code = runner.Run(text.str());
   }
   AudioSource::SetDevice(nullptr);
@@ -115,7 +123,7 @@ int main(int argc, char** argv) {
   bool headless = false;
   bool offline = false;
   std::optional<std::uint64_t> seed;
-  std::string dataDir, assetsDir, script, previewDialog;
+  std::string dataDir, assetsDir, script, previewDialog, reachLog;
   std::vector<std::string> commands;
   const std::string defaultSize = std::to_string(Screen::kLandscape.x) + "x" + std::to_string(Screen::kLandscape.y);
   std::string windowSize = defaultSize;
@@ -127,6 +135,8 @@ int main(int argc, char** argv) {
   app.add_option("--window", windowSize, "size of the headless window, WxH (default " + defaultSize + ")");
   app.add_flag("--offline", offline, "behave as if the internet could not be reached");
   app.add_option("--seed", seed, "seed of every random choice (default: 1 with --headless, the clock in the window)");
+  app.add_option("--reach-log", reachLog,
+                 "with --script, append each place, dialog and mission step the run reaches to this file");
   app.add_option("--dialog", previewDialog, "open the window with this dialog playing (to preview one)");
   app.add_option("--run", commands, "in the window, run this runner command first (\"fight Flower\", \"shop\"); may repeat");
   try {
@@ -165,7 +175,7 @@ int main(int argc, char** argv) {
       std::cerr << "velgrad: --headless needs --script FILE\n";
       return ScriptRunner::kScriptError;
     }
-    return RunHeadless(options, script);
+    return RunHeadless(options, script, reachLog);
   }
   if (!script.empty()) {
     std::cerr << "velgrad: --script runs only with --headless\n";
