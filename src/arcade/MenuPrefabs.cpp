@@ -43,9 +43,9 @@ GameObject& MakeButton(GameObject& root, const std::string& sprite, const Captio
   return root;
 }
 
-GameObject* Window(GameObject& root, float height) {
+GameObject* Window(GameObject& root, float height, float down = 0.0f) {
   GameObject* window = Child(root, "Window");
-  Pin(*window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {MenuPrefabs::kWindowWidth, height});
+  Pin(*window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -down}, {MenuPrefabs::kWindowWidth, height});
   AddImage(*window, "ui_panel")->color = kPanelTint;
   return window;
 }
@@ -232,7 +232,8 @@ Prefab MenuPrefabs::PanelPlay() {
             root.rectTransform().Stretch();
             root.AddComponent<CanvasGroup>();
             auto* panel = root.AddComponent<PanelMenuBall>();
-            GameObject* window = Window(root, 1080.0f);
+            // Lowered clear of the level's points counter at the top of the screen.
+            GameObject* window = Window(root, 1080.0f, 45.0f);
             PlayPanelTop(*window, *panel);
             panel->_addExp = AddExp(*window, *KeplerSlider(*window));
             GameObject* buttons = Child(*window, "ContentBttn");

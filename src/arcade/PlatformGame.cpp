@@ -22,7 +22,13 @@ void PlatformGame::Start() {
   if (!_sliderGroup) {
     // The bars sit on the screen, over the 3D view; they go with the course.
     GameObject* canvas = scene().Find("Canvas");
-    if (canvas) _sliderGroup = scene().Instantiate(ShootingPrefabs::PlatformSliders(), canvas);
+    if (canvas) {
+      _sliderGroup = scene().Instantiate(ShootingPrefabs::PlatformSliders(), canvas);
+      // Beneath the menu, which opens over a lost or cleared level.
+      if (GameObject* menu = scene().Find("Canvas/MenuBall"); menu && menu->parent() == canvas) {
+        _sliderGroup->SetSiblingIndex(menu->GetSiblingIndex());
+      }
+    }
     ownsSliderGroup_ = true;
   }
   if (!LvlData::CrntLvl) return;

@@ -29,9 +29,12 @@ enum class Character {
   Бруттон = 21,
   Бандит = 22,
   DrHalvex = 23,
+  Самурай = 24,
+  Голодный = 25,
+  ПравительКагияра = 26,
 };
 
-inline constexpr int kCharacterCount = 24;
+inline constexpr int kCharacterCount = 27;
 
 // A file can hold any number where a Character belongs; only these are real.
 constexpr bool IsKnownCharacter(Character c) {
@@ -46,6 +49,7 @@ constexpr std::string_view CharacterName(Character c) {
       "TarvikGood", "Voviz",    "OrlenGood", "OrlenBad", "Drobek",   "Null",
       "Vesk",       "Brannok",  "CrabMan",   "Strell",   "Кельвар",  "King",
       "Фанатка1",   "Фанатка2", "ОрленаГражданский",     "Дочь",     "Богомол", "ОтецДочери",
-      "Мирела",     "Битаб",    "Тобас",     "Бруттон",  "Бандит",   "DrHalvex"};
+      "Мирела",     "Битаб",    "Тобас",     "Бруттон",  "Бандит",   "DrHalvex",
+      "Самурай",    "Голодный", "ПравительКагияра"};
   return IsKnownCharacter(c) ? names[static_cast<int>(c)] : std::string_view{};
 }

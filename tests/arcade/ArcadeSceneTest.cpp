@@ -79,3 +79,18 @@ TEST_F(ArcadeSceneTest, ArcadeClearMovesTheCourseToTheNextTowerAndRefusesOneStil
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArcadeSceneTest, TheCoursesBarsLieBeneathTheMenuThatOpensOverALevel) {
+  Start();
+  ASSERT_EQ(Run("arcade-level 2\nwait 2\n"), ScriptRunner::kOk) << err.str();
+  Scene& scene = game->scene();
+  GameObject* bars = scene.Find("Canvas/PlatformSliders");
+  GameObject* menu = scene.Find("Canvas/MenuBall");
+  ASSERT_TRUE(bars && menu);
+  // Drawn in sibling order: the lost level's panel must cover the bars.
+  EXPECT_LT(bars->GetSiblingIndex(), menu->GetSiblingIndex());
+}
+
+}  // namespace

@@ -253,16 +253,20 @@ TEST(CharacterNames, AreTheEnumeratorsAndEmptyOutsideThem) {
     EXPECT_TRUE(IsKnownCharacter(static_cast<Character>(i)));
     names.insert(CharacterName(static_cast<Character>(i)));
   }
-  EXPECT_EQ(names.size(), 24u);
+  EXPECT_EQ(names.size(), 27u);
   EXPECT_FALSE(names.contains(""));
   EXPECT_EQ(CharacterName(Character::TarvikGood), "TarvikGood");
   EXPECT_EQ(CharacterName(Character::Кельвар), "Кельвар");
   EXPECT_EQ(CharacterName(Character::ОрленаГражданский), "ОрленаГражданский");
   EXPECT_EQ(CharacterName(Character::DrHalvex), "DrHalvex");
   EXPECT_EQ(static_cast<int>(Character::Бандит), 22);
-  EXPECT_FALSE(IsKnownCharacter(static_cast<Character>(24)));
+  EXPECT_EQ(CharacterName(static_cast<Character>(24)), "Самурай");
+  EXPECT_EQ(CharacterName(static_cast<Character>(25)), "Голодный");
+  EXPECT_EQ(CharacterName(Character::ПравительКагияра), "ПравительКагияра");
+  EXPECT_EQ(static_cast<int>(Character::ПравительКагияра), 26);
+  EXPECT_FALSE(IsKnownCharacter(static_cast<Character>(27)));
   EXPECT_FALSE(IsKnownCharacter(static_cast<Character>(-1)));
-  EXPECT_EQ(CharacterName(static_cast<Character>(24)), "");
+  EXPECT_EQ(CharacterName(static_cast<Character>(27)), "");
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"CharacterNotInRoster", "not_in_roster.json", kBroken,
               "data/dialogs/Broken.json: Characters[1]: Strell is not in the roster (data/characters.json)"},
         Fault{"UnknownCharacter", "unknown_character.json", kBroken,
-              "data/dialogs/Broken.json: Characters[1]: 30 is not a character (0 to 23)"},
+              "data/dialogs/Broken.json: Characters[1]: 30 is not a character (0 to 26)"},
         Fault{"PhraseText", "text_missing.json", kBroken, "data/dialogs/Broken.json: phrase 0: TextPor is empty",
               "phrase 1"},
         Fault{"ChoiceText", "choice_text_missing.json", kBroken,
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"RosterDuplicate", "roster_duplicate.json", "data/characters.json",
               "data/characters.json: Characters[3]: TarvikGood is listed again (first at Characters[0])"},
         Fault{"RosterUnknownCharacter", "roster_unknown_character.json", "data/characters.json",
-              "data/characters.json: Characters[3]: Character 99 is not a character (0 to 23)"},
+              "data/characters.json: Characters[3]: Character 99 is not a character (0 to 26)"},
         Fault{"RosterSprite", "roster_sprite.json", "data/characters.json",
               "data/characters.json: Characters[3] (Strell): Sprite \"char_nobody\" names no picture (no "
               "pictures/char_nobody.svg or .png)"},

@@ -363,15 +363,18 @@ def cave(s):
         s.path("M %d %d q %d -30 %d 0" % (x, y, w / 2, w), None, width=3)
     # the mouth
     s.path("M 420 600 Q 400 300 640 250 Q 880 300 860 600 Z", "#1a1530", grad=False)
-    s.glow(640, 470, 180, "lime", 0.18, 1.0, 0.8)
+    s.glow(640, 470, 180, "amber", 0.12, 1.0, 0.8)
     for i in range(7):
         x = 460 + i * 58
         s.poly([(x, 262 + abs(3 - i) * 14), (x + 16, 330 + (i % 3) * 18), (x + 32, 262 + abs(3 - i) * 14)],
                "#8e8aa0")
-    # glowing eyes deep inside
-    for dx in (-22, 22):
-        s.ellipse(640 + dx, 450, 9, 6, "lime", line=False, grad=False)
-    s.glow(640, 450, 60, "lime", 0.4)
+    # big round eyes deep inside, sad rather than fierce: the starving thing
+    s.glow(640, 452, 80, "amber", 0.3)
+    for dx in (-26, 26):
+        s.circle(640 + dx, 452, 15, "amber", line=False, grad=False)
+        s.circle(640 + dx, 455, 8, "#1a1530", line=False, grad=False)
+        s.circle(636 + dx, 447, 3.5, "white", line=False, grad=False)
+    s.stroke_path("M 606 426 Q 614 420 628 428 M 674 426 Q 666 420 652 428", "amber", 4, op=0.6)
     # webs in the corners
     for cx, cy, sx in [(0, 0, 1), (1280, 0, -1)]:
         for r in (90, 150, 210):
@@ -383,6 +386,13 @@ def cave(s):
     # ground and path
     s.rect(-10, 600, 1300, 130, s.vgrad("#6d6479", "#3b3350"), line=False)
     s.path("M 560 600 Q 620 660 520 730 L 760 730 Q 700 660 720 600 Z", "#8a7f80", line=False, grad=False)
+    # what it has licked clean: an empty bowl and fish bones by the mouth
+    s.path("M 470 592 L 546 592 Q 542 620 508 622 Q 474 620 470 592 Z", "leather")
+    s.ellipse(508, 592, 38, 7, "#3a2a24", grad=False)
+    s.stroke_path("M 752 600 L 812 592", "paper", 4)
+    for x in (764, 776, 788, 800):
+        s.stroke_path("M %d 588 L %d 604" % (x, x + 2), "paper", 3)
+    s.poly([(812, 592), (826, 582), (826, 602)], "paper")
     rock(s, 300, 640, 1.4, "#7f7a96")
     rock(s, 1080, 660, 1.5, "#7f7a96")
     s.rect(920, 520, 12, 110, "leather", rx=4)
@@ -688,8 +698,15 @@ def bar_loc(s):
     s.rect(460, 195, 360, 80, "#2b2140", rx=40, grad=False)
     s.stroke_path("M 490 235 Q 490 210 520 210 L 760 210 Q 790 210 790 235 Q 790 260 760 260 L 520 260 "
                   "Q 490 260 490 235 Z", "magenta", 8)
-    s.path("M 600 222 L 680 222 L 670 252 L 610 252 Z", "amber", line=False, grad=False)
-    s.rect(612, 230, 56, 6, "white", line=False, op=0.7, grad=False)
+    s.rect(612, 218, 50, 36, "amber", rx=5, line=False, grad=False)
+    s.stroke_path("M 662 226 Q 680 226 680 236 Q 680 246 662 246", "amber", 6)
+    s.circle(620, 216, 8, "white", line=False, grad=False)
+    s.circle(636, 213, 10, "white", line=False, grad=False)
+    s.circle(653, 216, 8, "white", line=False, grad=False)
+    for x in (626, 637, 648):
+        s.line(x, 228, x, 246, "#c97f1c", 3)
+    for x in (548, 732):
+        s.poly(__import__("art").star_path(x, 235, 12, 5), "cyan", line=False, grad=False)
     # door
     s.rect(570, 330, 140, 190, "cream", rx=6)
     s.rect(584, 344, 112, 176, "wine", rx=4)
@@ -738,6 +755,16 @@ def bar_fight(s):
     for y, col in [(360, "crimson"), (420, "white"), (480, "azure")]:
         s.line(170, y, 1110, y, "ink", 12)
         s.line(170, y, 1110, y, col, 6)
+    # the corner's stool, bucket and towel, and the bell the fights start by
+    s.rect(196, 520, 60, 14, "leather", rx=4)
+    for x in (204, 246):
+        s.rect(x - 4, 532, 8, 36, "leather")
+    s.path("M 1060 520 L 1100 520 L 1094 566 L 1066 566 Z", "steel")
+    s.ellipse(1080, 520, 20, 5, "sky", grad=False)
+    s.path("M 1040 416 L 1072 416 L 1068 470 L 1044 462 Z", "white")
+    s.line(186, 326, 226, 326, "steel", 8)
+    s.path("M 208 330 Q 208 304 226 304 Q 244 304 244 330 L 250 346 L 202 346 Z", "gold")
+    s.circle(226, 352, 6, "coal", line=False, grad=False)
     s.glow(640, 380, 400, "white", 0.12, 1.0, 0.5)
 
 
@@ -756,13 +783,13 @@ def predatory_home(s):
     s.rect(-10, 494, 1300, 240, s.vgrad("#c9b77a", "#8a7a48"), line=False)
     for x in range(-40, 1300, 220):
         s.line(x, 494, x - 80, 730, "ink", 3, op=0.3)
-    # katana stand on the back wall
-    s.rect(540, 330, 200, 16, "wine", rx=6)
-    s.rect(560, 346, 14, 50, "wine", rx=4)
-    s.rect(706, 346, 14, 50, "wine", rx=4)
-    s.stroke_path("M 530 318 Q 640 300 760 314", "ink", 10)
-    s.stroke_path("M 530 318 Q 640 300 760 314", "silver", 5)
-    s.rect(520, 310, 40, 14, "raven", rx=4)
+    # katana stand on the back wall, left of the lantern's light
+    s.rect(150, 330, 200, 16, "wine", rx=6)
+    s.rect(170, 346, 14, 50, "wine", rx=4)
+    s.rect(316, 346, 14, 50, "wine", rx=4)
+    s.stroke_path("M 140 318 Q 250 300 370 314", "ink", 10)
+    s.stroke_path("M 140 318 Q 250 300 370 314", "silver", 5)
+    s.rect(130, 310, 40, 14, "raven", rx=4)
     # hanging scroll
     s.rect(880, 120, 110, 220, "cream", rx=4)
     s.rect(870, 112, 130, 14, "leather", rx=6)
@@ -771,16 +798,22 @@ def predatory_home(s):
     s.line(300, 0, 300, 110, "ink", 4)
     s.ellipse(300, 160, 46, 60, "crimson")
     s.glow(300, 160, 140, "amber", 0.4)
-    # low table where the box stands (the box itself is drawn here)
-    s.rect(160, 540, 300, 24, "leather", rx=6)
-    s.rect(180, 562, 18, 60, "leather", rx=4)
-    s.rect(422, 562, 18, 60, "leather", rx=4)
-    s.rect(240, 480, 140, 64, "#b57a4c", rx=6)
-    s.rect(232, 470, 156, 20, "#c99a6e", rx=6)
-    s.rect(280, 500, 60, 30, "paper", rx=3)
-    s.line(290, 510, 330, 510, "ink", 3)
-    s.line(290, 520, 320, 520, "ink", 3)
-    s.shadow(900, 650, 200, 22, 0.25)
+    # the low table right beside the chest, where the little box with the
+    # samurai's note waits (the chest itself is the layout's own object)
+    s.shadow(620, 628, 150, 14, 0.22)
+    s.rect(500, 540, 240, 24, "leather", rx=6)
+    s.rect(518, 562, 18, 64, "leather", rx=4)
+    s.rect(704, 562, 18, 64, "leather", rx=4)
+    s.rect(550, 480, 140, 64, "#b57a4c", rx=6)
+    s.rect(542, 470, 156, 20, "#c99a6e", rx=6)
+    s.circle(620, 480, 7, "gold")
+    # the note tucked under the lid, a corner turned up
+    s.poly([(584, 490), (664, 486), (668, 532), (588, 536)], "paper")
+    s.poly([(652, 486), (664, 486), (666, 500)], "cream", grad=False)
+    s.line(596, 504, 648, 502, "ink", 3)
+    s.line(596, 514, 652, 512, "ink", 3)
+    s.line(596, 524, 632, 523, "ink", 3)
+    s.shadow(910, 656, 160, 20, 0.25)
     vignette(s, 0.3)
 
 
@@ -834,8 +867,17 @@ def kagiyar(s):
             s.line(x, 320 + i * 24, x + w, 320 + i * 24, "ink", 2, op=0.3)
         s.poly([(x - 24, 304), (x + w / 2, 220), (x + w + 24, 304)], "#8a6a3a")
         s.rect(x + w / 2 - 24, 360, 48, 70, "#5a3a2a", rx=4)
-    # the ruler's house
+    # the ruler's house stands on stilts like the rest, higher than theirs
+    for px in (486, 560, 720, 790):
+        s.rect(px - 7, 500, 14, 62, "leather")
+    s.line(486, 556, 560, 508, "leather", 6)
+    s.line(720, 508, 790, 556, "leather", 6)
     s.rect(470, 480, 340, 30, "leather", rx=4)
+    # the ladder up to his door
+    for x in (604, 676):
+        s.rect(x - 5, 506, 10, 70, "#8a5a2a", rx=3)
+    for y in (522, 542, 562):
+        s.line(604, y, 676, y, "#8a5a2a", 6)
     s.rect(480, 280, 320, 200, "#c99a6e")
     for i in range(7):
         s.line(480, 300 + i * 26, 800, 300 + i * 26, "ink", 2, op=0.3)
@@ -845,10 +887,12 @@ def kagiyar(s):
     for x in (520, 720):
         s.rect(x, 320, 50, 50, "amber", rx=4)
         s.glow(x + 25, 345, 70, "amber", 0.35)
-    for x in (490, 790):
+    for x, side in ((490, -1), (790, 1)):
         s.rect(x - 6, 230, 12, 250, "crimson", rx=4)
+        s.poly([(x, 236), (x + side * 52, 250), (x, 266)], "teal")
+        s.circle(x, 226, 7, "gold")
     # path down to the cave
-    s.path("M 560 730 Q 620 600 620 510 L 660 510 Q 680 600 760 730 Z", "#c9a46a", line=False, grad=False)
+    s.path("M 560 730 Q 620 640 620 570 L 660 570 Q 680 640 760 730 Z", "#c9a46a", line=False, grad=False)
     for x in [340, 940, 1180]:
         bush(s, x, 640, 1.1, "grass")
 

@@ -182,6 +182,26 @@ def place_art(s, name, x, y):
             s.poly([(x + dx - 22, y - 14), (x + dx, y - 36), (x + dx + 22, y - 14)], roof)
 
 
+@piece(800, 300, "the front of the bar's counter with its jars and stools, laid over the barman so he "
+                 "stands behind it (bg_bar's own counter, from y 420 down)")
+def obj_bar_counter(s):
+    # The same shapes as the counter drawn in bg_bar, moved up by 420, so
+    # the piece covers it exactly and the room looks the same without him.
+    s.poly([(0, 50), (760, 50), (790, 80), (0, 80)], "#c27a47")
+    s.rect(0, 80, 790, 150, "leather")
+    for i in range(6):
+        s.rect(40 + 120 * i, 100, 90, 110, "#6f4431", rx=6)
+    s.rect(0, 220, 790, 16, "gold", rx=4)
+    for x, col in ((160, "amber"), (330, "lime"), (520, "crimson")):
+        s.rect(x, 10, 34, 42, s.vgrad(("#ffffff", 0.6), (c(col), 0.9)), rx=6)
+        s.line(x + 6, 24, x + 28, 24, "#ffffff", 3, op=0.8)
+    for x in (180, 420, 660):
+        s.ellipse(x, 200, 54, 14, "crimson")
+        s.rect(x - 6, 210, 12, 90, "steel")
+        s.ellipse(x, 280, 34, 8, None)
+        s.body[-1] = s.body[-1].replace('stroke="#2b2140"', 'stroke="#8d99ae"')
+
+
 @piece(1280, 720, "the travel map of Velgrad and its surroundings (the buttons are laid over the places)")
 def map_velgrad(s):
     geo = MAP_GEO

@@ -86,12 +86,13 @@ def ui_hint(s):
 
 
 def nav_plate(s, left):
-    knob(s, 4, 4, 232, 64, 26, "#6f86c9", "#3d4f8f", "#243a73")
+    knob(s, 4, 4, s.w - 8, s.h - 8, 26, "#6f86c9", "#3d4f8f", "#243a73")
     # the arrow keeps to the end of the plate, clear of the label the game centres on it
-    ax = 28 if left else 212
+    ax = 28 if left else s.w - 28
+    ay = (s.h - 8) / 2
     d = -1 if left else 1
-    s.circle(ax, 32, 15, "white", line=False, op=0.2, grad=False)
-    s.poly([(ax + 9 * d, 32), (ax - 5 * d, 22), (ax - 5 * d, 42)], "white")
+    s.circle(ax, ay, 15, "white", line=False, op=0.2, grad=False)
+    s.poly([(ax + 9 * d, ay), (ax - 5 * d, ay - 10), (ax - 5 * d, ay + 10)], "white")
 
 
 @piece(240, 72, "a way out of a room, pointing left (the label is drawn by the game)")
@@ -101,6 +102,19 @@ def ui_nav_left(s):
 
 @piece(240, 72, "a way out of a room, pointing right (the label is drawn by the game)")
 def ui_nav_right(s):
+    nav_plate(s, False)
+
+
+# Long names of places (in Portuguese above all) need a longer plate: the
+# label spans the whole object, so the object keeps the plate's own shape
+# (400x64) and the text at its largest still ends short of the arrow.
+@piece(400, 64, "a way out with a long name, pointing left (the label is drawn by the game)")
+def ui_nav_left_wide(s):
+    nav_plate(s, True)
+
+
+@piece(400, 64, "a way out with a long name, pointing right (the label is drawn by the game)")
+def ui_nav_right_wide(s):
     nav_plate(s, False)
 
 
