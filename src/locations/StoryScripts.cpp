@@ -3,6 +3,9 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "locations/Bar.h"
+#include "locations/BarFight.h"
+#include "locations/BarLoc.h"
 #include "locations/Dump.h"
 #include "locations/Etale.h"
 #include "locations/HighwayA.h"
@@ -15,6 +18,7 @@
 #include "locations/LocPortal.h"
 #include "locations/LocStart.h"
 #include "locations/North.h"
+#include "locations/Shinava.h"
 #include "locations/Supermarket.h"
 #include "locations/Velgrad.h"
 #include "locations/Vigiriya.h"
@@ -49,6 +53,10 @@ const std::map<Location, Maker>& Table() {
       {Location::Dump, Make<Dump>},
       {Location::Waterfall, Make<Waterfall>},
       {Location::North, Make<North>},
+      {Location::BarLoc, Make<BarLoc>},
+      {Location::Bar, Make<Bar>},
+      {Location::BarFight, Make<BarFight>},
+      {Location::Shinava, Make<Shinava>},
   };
   return table;
 }
