@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "locations/Cave.h"
 #include "locations/Dump.h"
 #include "locations/Etale.h"
 #include "locations/HighwayA.h"
@@ -10,11 +11,14 @@
 #include "locations/HomeBedroom.h"
 #include "locations/HomeHallway.h"
 #include "locations/HomeKitchen.h"
+#include "locations/Kagiyar.h"
 #include "locations/LocCityLaboratory.h"
 #include "locations/LocLaboratory.h"
 #include "locations/LocPortal.h"
 #include "locations/LocStart.h"
 #include "locations/North.h"
+#include "locations/PredatoryHome.h"
+#include "locations/PredatoryPath.h"
 #include "locations/Supermarket.h"
 #include "locations/Velgrad.h"
 #include "locations/Vigiriya.h"
@@ -49,6 +53,10 @@ const std::map<Location, Maker>& Table() {
       {Location::Dump, Make<Dump>},
       {Location::Waterfall, Make<Waterfall>},
       {Location::North, Make<North>},
+      {Location::PradatoryPath, Make<PredatoryPath>},
+      {Location::PredatoryHome, Make<PredatoryHome>},
+      {Location::Cave, Make<Cave>},
+      {Location::Kagiyar, Make<Kagiyar>},
   };
   return table;
 }
