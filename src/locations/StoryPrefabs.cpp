@@ -79,4 +79,22 @@ Prefab PanelInfo() {
           }};
 }
 
+Prefab ChestHint() {
+  Prefab info = PanelInfo();
+  return {info.name, [build = info.build](GameObject& root) {
+            build(root);
+            // The note counts the chest's answers by their place in its list.
+            auto* panel = root.GetComponent<PanelInfoNovella>();
+            if (!panel || !panel->_text) return;
+            auto* note = panel->_text->gameObject().AddComponent<AdaptiveText>();
+            note->_rus = "Записка самурая: «Трижды первое, один раз третье, четырежды второе — и последнее открывает».";
+            note->_eng =
+                "The samurai's note: \"The first three times, the third once, the second four times, and the last "
+                "one opens it.\"";
+            note->_por =
+                "Bilhete do samurai: «Três vezes a primeira, uma vez a terceira, quatro vezes a segunda, e a última "
+                "abre».";
+          }};
+}
+
 }  // namespace StoryPrefabs

@@ -18,4 +18,8 @@ Prefab T360();
 // other panels with a text and a close button named ClickClose.
 Prefab PanelInfo();
 
+// The information panel with the samurai's note on how his chest opens,
+// in the player's language (the predator's home clones it from its box).
+Prefab ChestHint();
+
 }  // namespace StoryPrefabs

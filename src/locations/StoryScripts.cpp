@@ -6,6 +6,7 @@
 #include "locations/Bar.h"
 #include "locations/BarFight.h"
 #include "locations/BarLoc.h"
+#include "locations/Cave.h"
 #include "locations/Dump.h"
 #include "locations/Etale.h"
 #include "locations/HighwayA.h"
@@ -13,11 +14,14 @@
 #include "locations/HomeBedroom.h"
 #include "locations/HomeHallway.h"
 #include "locations/HomeKitchen.h"
+#include "locations/Kagiyar.h"
 #include "locations/LocCityLaboratory.h"
 #include "locations/LocLaboratory.h"
 #include "locations/LocPortal.h"
 #include "locations/LocStart.h"
 #include "locations/North.h"
+#include "locations/PredatoryHome.h"
+#include "locations/PredatoryPath.h"
 #include "locations/Shinava.h"
 #include "locations/Supermarket.h"
 #include "locations/Velgrad.h"
@@ -57,6 +61,10 @@ const std::map<Location, Maker>& Table() {
       {Location::Bar, Make<Bar>},
       {Location::BarFight, Make<BarFight>},
       {Location::Shinava, Make<Shinava>},
+      {Location::PradatoryPath, Make<PredatoryPath>},
+      {Location::PredatoryHome, Make<PredatoryHome>},
+      {Location::Cave, Make<Cave>},
+      {Location::Kagiyar, Make<Kagiyar>},
   };
   return table;
 }
