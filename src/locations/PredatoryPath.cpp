@@ -62,7 +62,8 @@ void PredatoryPath::ClickHouse() {
 void PredatoryPath::FlowerWon() {
   Go(Location::PradatoryPath);
   Note("VeltronFinish", [] {
-    RewardItem("КлючЗункоти", [] {
+    // The line names what the player gets for the key: the pass card.
+    RewardItem("ПропускКарта", [] {
       Give("ПропускКарта");
       Take("КлючЗункоти");
       Complete(ЛютыйГолод);

@@ -185,9 +185,9 @@ TEST_P(Compass, TheDialogDependsOnThePlaceAndTheMissionStep) {
   const CompassCase& c = GetParam();
   StartStory([&](Json& save) {
     save["CrntLoc"] = static_cast<int>(c.where);
-    // Past the opening: the portal's creature has been met, so no arrival dialog covers the compass's.
+    // Past the opening and the samurai's first word: no arrival dialog covers the compass's.
     for (Json& d : save["Dialogs"]) {
-      if (d["Name"] == "portalEnemy") d["Remove"] = true;
+      if (d["Name"] == "portalEnemy" || d["Name"] == "СамурайЖалуется") d["Remove"] = true;
     }
   });
   for (const char* d : {"НеТаЛокация", "ТаЛокация", "ВообщеМимо"}) AddDialog(d);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "WildFixture.h"
+#include "shell/LaungeSystem.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ TEST_F(PathFlower, TheWinTradesTheKeyForThePassCardAndEndsTheHunger) {
   EXPECT_EQ(Count("ПропускКарта"), 0) << "paid when the reward panel closes";
   Play("finish-dialog\nwait 1\n");
   ASSERT_TRUE(PanelOpen("RewardsTablo"));
+  // The panel tells what the key is traded for.
+  const Json rewards = game->Snapshot()["economy"]["rewards"];
+  ASSERT_FALSE(rewards.empty());
+  EXPECT_EQ(rewards.back().at(0).get<std::string>(), LaungeSystem::RewardItem("ПропускКарта"));
   const float fightExp = SS::sv->Player->EXP - exp;  // the fight's own experience
   Play("key escape\nwait 0.6\n");
   EXPECT_EQ(Count("ПропускКарта"), 1);
