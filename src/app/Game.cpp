@@ -4,6 +4,11 @@
 #include "app/LocationCommands.h"
 #include "app/RunnerSnapshots.h"
 #include "app/Scenes.h"
+#include "comforts/ComfortLayers.h"
+#include "comforts/MenuHost.h"
+#include "comforts/SaveSlots.h"
+#include "comforts/TitleMenu.h"
+#include "engine/ui/Canvas.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
@@ -59,11 +64,20 @@ Game::Game(const Options& options) {
   SceneManager::Reset();
   Scenes::SetAssetsDir(assetsDir_);
   Scenes::RegisterAll();
+  MenuHost::TitlePending = options.title && TitleMenu::HasGameToContinue();
+  MenuHost::QuitGame = [this] { quitRequested_ = true; };
+  SaveSlots::TakeThumbnail = [this](const std::filesystem::path& file) {
+    if (!ui_.renderer()) return false;
+    thumbnails_.push_back(file);
+    return true;
+  };
   SceneManager::LoadScene(Scenes::kNovella);
 }
 
 Game::~Game() {
   SaveFile::SetOnWriteFailed(nullptr);
+  MenuHost::QuitGame = nullptr;
+  SaveSlots::TakeThumbnail = nullptr;
   SceneManager::Reset();  // scene hooks still see the platform
   Platform::Install(nullptr, nullptr);
   Debug::SetSink(nullptr);
@@ -73,6 +87,11 @@ Game::~Game() {
 Scene& Game::scene() const { return *SceneManager::ActiveScene(); }
 
 void Game::SetWindowSize(glm::ivec2 size) { ui_.SetWindowSize(size); }
+
+void Game::SetRenderer(Renderer* renderer) {
+  ui_.SetRenderer(renderer);
+  if (renderer) renderer->MountPictures(SaveSlots::kPicturePrefix, storage_->DataDir() / "Slots");
+}
 
 void Game::FollowOrientation() {
   if (!turnsWithOrientation_) return;
@@ -94,6 +113,31 @@ void Game::Step(float dt) {
     for (const InputEvent& e : events) ui_.Handle(scene(), e);
   });
   TellUnsaved();
+  TakeThumbnails();
+}
+
+void Game::TakeThumbnails() {
+  if (thumbnails_.empty()) return;
+  std::vector<std::filesystem::path> files;
+  files.swap(thumbnails_);
+  Renderer* renderer = ui_.renderer();
+  if (!renderer) return;
+  // The menus are what the player saved from, not what they saved.
+  std::vector<Canvas*> menus;
+  for (Canvas* canvas : scene().FindObjectsOfType<Canvas>()) {
+    const std::string& name = canvas->gameObject().name;
+    if ((name == ComfortLayers::kMenuCanvas || name == ComfortLayers::kCornerCanvas) && canvas->enabled()) {
+      menus.push_back(canvas);
+    }
+  }
+  for (Canvas* canvas : menus) canvas->SetEnabled(false);
+  Render();
+  for (Canvas* canvas : menus) canvas->SetEnabled(true);
+  for (const std::filesystem::path& file : files) {
+    if (!renderer->SaveThumbnail(file, SaveSlots::kThumbWidth, SaveSlots::kThumbHeight)) {
+      Debug::LogWarning("no picture for the save slot " + file.parent_path().string());
+    }
+  }
 }
 
 void Game::TellUnsaved() {

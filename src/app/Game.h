@@ -34,6 +34,9 @@ class Game {
     bool freshProcess = false;
     glm::ivec2 windowSize = Screen::kLandscape;  // the headless window; turned by orientation requests
     bool window = false;               // a real window turns itself (see WindowLoop)
+    // A start with a saved game opens the title menu (the window's; a
+    // script asks for it with `title`).
+    bool title = false;
   };
 
   static constexpr float kFixedStep = 1.0f / 60.0f;
@@ -48,12 +51,15 @@ class Game {
   void QueueInput(const InputEvent& event) { pendingInput_.push_back(event); }
   // Draws the current frame with the renderer (when there is one).
   void Render();
-  void SetRenderer(Renderer* renderer) { ui_.SetRenderer(renderer); }
+  // Also shows the save slots' pictures, which live in the data folder.
+  void SetRenderer(Renderer* renderer);
   // The window (or headless window) changed size.
   void SetWindowSize(glm::ivec2 size);
   void Pause();
   void Resume();
   void Quit();
+  // The player chose Quit in a menu (saved already); the window closes.
+  bool QuitRequested() const { return quitRequested_; }
   static void SaveAll();
   // Whether the latest write of a save file failed (the player was told).
   bool LastSaveFailed() const;
@@ -71,6 +77,9 @@ class Game {
  private:
   void FollowOrientation();
   void TellUnsaved();
+  // The save slots' pictures asked for during the frame, of the game
+  // without the menus over it.
+  void TakeThumbnails();
 
   std::unique_ptr<FileStorage> storage_;
   std::unique_ptr<LogFile> logFile_;
@@ -80,6 +89,8 @@ class Game {
   bool turnsWithOrientation_ = true;
   std::vector<InputEvent> pendingInput_;
   bool quit_ = false;
+  bool quitRequested_ = false;
+  std::vector<std::filesystem::path> thumbnails_;
   std::optional<std::string> unsavedProblem_;  // a failed save not yet told to the player
   std::uint64_t frames_ = 0;  // across scene loads, unlike a scene's own clock
   double time_ = 0.0;

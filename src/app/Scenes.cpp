@@ -2,6 +2,8 @@
 
 #include "arcade/ComposeArcade.h"
 #include "arcade/LoadingPrefabs.h"
+#include "comforts/BackStack.h"
+#include "comforts/ComfortPrefabs.h"
 #include "dialogs/ComposeDialogs.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -68,6 +70,13 @@ void ComposeScreen(Scene& scene) {
     ComposeLocations::PanelsAndLocations(s, AssetsDir(), hud);
   });
 }
+
+// The player's menus over either scene; going back only in the novel, whose
+// dialogs and places it returns to.
+void ComposeComforts(Scene& scene, bool novel) {
+  if (novel) scene.CreateObject("BackStack")->AddComponent<BackStack>();
+  ComfortPrefabs::Compose(scene, novel);
+}
 }  // namespace
 
 void SetAssetsDir(const std::filesystem::path& dir) { gAssetsDir = dir; }
@@ -81,6 +90,7 @@ void ComposeNovella(Scene& scene) {
   ComposeAdverts(scene);
   ComposeDialogs(scene, AssetsDir());
   ComposeScreen(scene);
+  ComposeComforts(scene, true);
 }
 
 void ComposeFireBalls(Scene& scene) {
@@ -88,6 +98,7 @@ void ComposeFireBalls(Scene& scene) {
   ComposeMissionLinks(scene);
   ComposeAdverts(scene);
   ComposeArcade(scene, AssetsDir());
+  ComposeComforts(scene, false);
 }
 
 void RegisterAll() {

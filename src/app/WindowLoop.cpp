@@ -91,7 +91,8 @@ int WindowLoop::Run() {
   game_.SetRenderer(&renderer_);
   game_.SetWindowSize(window_.size());
   lastFrame_ = clock_() - kFrameTime;
-  while (Dispatch()) {
+  // A menu's Quit has saved already; the quit below saves again, as a close does.
+  while (Dispatch() && !game_.QuitRequested()) {
     FollowOrientation();
     if (!Sleep()) break;
     input_ = false;

@@ -10,6 +10,7 @@
 #include "locations/NameLocPanel.h"
 #include "locations/Show.h"
 #include "shell/ButtonJumpFade.h"
+#include "shell/ComfortEvents.h"
 #include "state/SS.h"
 
 namespace {
@@ -130,6 +131,7 @@ void Dialog::BuildVoid(const std::string& nameDialog) {
     DialogTablo::Close.erase(nameDialog);
     return;
   }
+  ComfortEvents::DialogStarting.Invoke(nameDialog);
   DialogNotReplay = nameDialog;
   std::shared_ptr<const ::DialogData> record = entry->second.DialogData;
   DialogTablo* tablo = MakeTablo();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "fights/ClickerIconPlayer.h"
 #include "locations/NameLocPanel.h"
+#include "shell/ComfortEvents.h"
 #include "shell/FadeTime.h"
 #include "state/SS.h"
 
@@ -84,6 +85,7 @@ Routine LocMngr::DestroyLoc(Ref<GameObject> child, int loc) {
 }
 
 void LocMngr::buildLoc(int loc) {
+  ComfortEvents::LocationJumping.Invoke(loc);
   BuferLoc = static_cast<int>(SS::sv->CrntLoc);
   SS::sv->CrntLoc = static_cast<Location>(loc);
   GameObject* clone = scene().Instantiate(TemplateFor(loc), &gameObject());

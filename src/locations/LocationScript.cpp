@@ -1,5 +1,7 @@
 #include "locations/LocationScript.h"
 
+#include <utility>
+
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "locations/Interface.h"
@@ -49,7 +51,11 @@ void LocationScript::OnDestroy() {
 void LocationScript::Click(const std::string& handler, const std::string& argument) {
   auto it = handlers_.find(handler);
   if (it != handlers_.end()) {
+    const std::string outerHandler = std::exchange(Clicking, handler);
+    const std::string outerArgument = std::exchange(ClickingArgument, argument);
     it->second(argument);
+    Clicking = outerHandler;
+    ClickingArgument = outerArgument;
     return;
   }
   if (missingLogged_.insert(handler).second) {

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/StaticReset.h"
 #include "state/Location.h"
 
 // What every location's script shares: it re-evaluates its objects on each
@@ -35,6 +36,13 @@ class LocationScript : public Component {
   // logs its name the first time and does nothing.
   void Click(const std::string& handler, const std::string& argument);
   bool HasHandler(const std::string& handler) const { return handlers_.count(handler) > 0; }
+  // The tap being answered now (empty outside Click): going back plays the
+  // tap that started a dialog again on a rebuilt layout.
+  static inline std::string Clicking, ClickingArgument;
+  static inline const bool clickingReset_ = StaticReset::Register([] {
+    Clicking.clear();
+    ClickingArgument.clear();
+  });
 
  protected:
   // Re-applies the visibility rules; raised 0.5 s after every build and refresh.

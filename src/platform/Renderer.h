@@ -91,4 +91,10 @@ class Renderer {
 
   // A PNG of the last finished frame.
   virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+  // The last finished frame scaled down to width x height (a save slot's
+  // picture); false where the renderer keeps no frame.
+  virtual bool SaveThumbnail(const std::filesystem::path& /*file*/, int /*width*/, int /*height*/) { return false; }
+  // Sprites named "PREFIX/..." are PNG files under `dir` (pictures the game
+  // writes at run time, outside the read-only assets).
+  virtual void MountPictures(const std::string& /*prefix*/, const std::filesystem::path& /*dir*/) {}
 };

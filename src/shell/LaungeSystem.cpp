@@ -183,6 +183,40 @@ constexpr WordEntry kWords[] = {
      {"Вируса",
       "Voviz",
       "Voviz"}},
+    // The player's menus and save slots.
+    {"MenuContinue", {"Продолжить", "Continue", "Continuar"}},
+    {"MenuNewGame", {"Новая игра", "New game", "Novo jogo"}},
+    {"MenuLoad", {"Загрузить", "Load", "Carregar"}},
+    {"MenuSave", {"Сохранить", "Save", "Salvar"}},
+    {"MenuSettings", {"Настройки", "Settings", "Configurações"}},
+    {"MenuQuit", {"Выйти из игры", "Quit", "Sair"}},
+    {"MenuResume", {"Вернуться в игру", "Resume", "Retomar"}},
+    {"MenuHistory", {"История", "History", "Histórico"}},
+    {"MenuTitle", {"Главное меню", "Title screen", "Tela inicial"}},
+    {"MenuGame", {"Меню", "Menu", "Menu"}},
+    {"MenuYes", {"Да", "Yes", "Sim"}},
+    {"MenuNo", {"Нет", "No", "Não"}},
+    {"MenuClose", {"Закрыть", "Close", "Fechar"}},
+    {"NewGameConfirm",
+     {"Начать новую игру? Текущая игра будет потеряна, если она не сохранена в ячейку.",
+      "Start a new game? The game under way is lost unless it is kept in a save slot.",
+      "Começar um novo jogo? O jogo atual será perdido se não estiver guardado num espaço de salvamento."}},
+    {"SlotsSaveTitle", {"Сохранить игру", "Save game", "Salvar jogo"}},
+    {"SlotsLoadTitle", {"Загрузить игру", "Load game", "Carregar jogo"}},
+    {"SlotEmpty", {"Пустая ячейка", "Empty slot", "Espaço vazio"}},
+    {"SlotQuick", {"Быстрое сохранение", "Quick save", "Salvamento rápido"}},
+    {"SlotDamaged", {"Сохранение повреждено", "This save cannot be read", "Este salvamento não pode ser lido"}},
+    {"SlotOverwrite", {"Записать поверх этого сохранения?", "Overwrite this save?", "Substituir este salvamento?"}},
+    {"SlotDelete", {"Удалить это сохранение?", "Delete this save?", "Excluir este salvamento?"}},
+    {"SlotDeleteButton", {"Удалить", "Delete", "Excluir"}},
+    {"SlotPage", {"Страница", "Page", "Página"}},
+    {"SlotArcade", {"Синхронизация «Возуро 360»", "Vozuro 360 synchronisation", "Sincronização Vozuro 360"}},
+    {"SlotPrologue", {"Пролог", "Prologue", "Prólogo"}},
+    {"QuickSaved", {"Игра сохранена в ячейку быстрого сохранения.", "The game was saved in the quick save slot.",
+                    "O jogo foi salvo no espaço de salvamento rápido."}},
+    {"QuickNone", {"Быстрого сохранения ещё нет.", "There is no quick save yet.", "Ainda não há salvamento rápido."}},
+    {"HeroTarvik", {"Тарвик", "Tarvik", "Tarvik"}},
+    {"HeroVoviz", {"Вирус", "Voviz", "Voviz"}},
 };
 
 // Zedorarar and BarFight are left out on purpose: they have no name.
@@ -269,6 +303,14 @@ const std::string& LaungeSystem::InLang(const std::string& rus, const std::strin
   return none;
 }
 
+std::string LaungeSystem::WordIn(const std::string& word, int language) {
+  if (language < 0 || language >= static_cast<int>(std::tuple_size_v<Texts>)) return {};
+  for (const WordEntry& entry : kWords) {
+    if (entry.key == word) return std::string(entry.text[static_cast<std::size_t>(language)]);
+  }
+  return {};
+}
+
 std::string LaungeSystem::Word(const std::string& word) {
   const auto column = Column();
   if (!column) return {};
@@ -278,10 +320,11 @@ std::string LaungeSystem::Word(const std::string& word) {
   return {};
 }
 
-std::string LaungeSystem::NameLoc() {
+std::string LaungeSystem::NameLoc() { return NameLocOf(SS::sv->CrntLoc); }
+
+std::string LaungeSystem::NameLocOf(Location current) {
   const auto column = Column();
   if (!column) return {};
-  const Location current = SS::sv->CrntLoc;
   for (const LocationEntry& entry : kLocations) {
     if (entry.location == current) return std::string(entry.text[*column]);
   }

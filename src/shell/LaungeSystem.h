@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "state/Location.h"
 
 // The texts the game code puts on screen by itself: short notifications and
 // labels looked up by key, the current location's display name and the
@@ -14,6 +15,8 @@ class LaungeSystem : public Component {
   // The text of a key. Keys are matched exactly (byte for byte, so case
   // matters); an unknown key gives the empty text.
   static std::string Word(const std::string& word);
+  // The text of a key in a given language (labels that follow a change of language).
+  static std::string WordIn(const std::string& word, int language);
 
   // One of a record's three texts (`NameRus`, `NameEng`, `NamePor` ...) in
   // the current language; the empty text for a language outside the three.
@@ -22,6 +25,8 @@ class LaungeSystem : public Component {
   // The display name of SS::sv->CrntLoc. Start, Zedorarar, BarFight and
   // values outside the enumeration have no name: the empty text.
   static std::string NameLoc();
+  // The same for any location (a save slot's).
+  static std::string NameLocOf(Location location);
 
   // "{0}" of the message is replaced by the decimal number.
   static std::string RewardExp(int exp);

@@ -15,6 +15,8 @@ struct WriteState {
   std::map<std::filesystem::path, std::string> failed;  // file -> the latest reason
   std::string problem;
   std::function<void(const std::string&)> onFailed;
+  bool held = false;         // see HoldWrites
+  bool heldSkipped = false;  // a write was asked for while held
 };
 
 WriteState& writeState() {
@@ -81,6 +83,10 @@ void LogMended(const std::filesystem::path& file, const json_fields::Reading& re
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 bool Write(const std::filesystem::path& file, const Json& json) {
+  if (writeState().held) {
+    writeState().heldSkipped = true;
+    return true;
+  }
   const FileIO::WriteResult result = Platform::storage().WriteText(file, Dump(json));
   WriteState& s = writeState();
   if (result) {
@@ -92,6 +98,15 @@ bool Write(const std::filesystem::path& file, const Json& json) {
   if (s.onFailed) s.onFailed(s.problem);
   return false;
 }
+
+void HoldWrites(bool hold) {
+  writeState().held = hold;
+  if (hold) writeState().heldSkipped = false;
+}
+
+bool WritesHeld() { return writeState().held; }
+
+bool HeldWriteSkipped() { return writeState().heldSkipped; }
 
 bool LastWriteFailed() { return !writeState().failed.empty(); }
 

@@ -30,6 +30,14 @@ std::string Dump(const Json& json);
 // told to the player through OnWriteFailed; the next save tries again.
 bool Write(const std::filesystem::path& file, const Json& json);
 
+// While held, Write does nothing (and says it went well): the game shows
+// a state the player went back to and has not played on from, and the
+// files keep what they had until the player moves on.
+void HoldWrites(bool hold);
+bool WritesHeld();
+// Whether a write was asked for since the hold began.
+bool HeldWriteSkipped();
+
 // Whether the latest write failed, and why (the system's reason).
 bool LastWriteFailed();
 const std::string& LastWriteProblem();

@@ -286,6 +286,14 @@ def ui_music(s):
     s.ellipse(36, 88, 5, 3, "white", line=False, grad=False)
 
 
+@piece(128, 128, "the game menu's corner button: three bars")
+def ui_menu(s):
+    round_plate(s)
+    for y in (34, 56, 78):
+        s.rect(32, y, 64, 14, "cream", rx=7)
+    s.path("M 38 38 Q 48 36 58 36", None, line="white", width=3)
+
+
 @piece(128, 128, "the sound setting's icon: a speaker and its waves")
 def ui_sound(s):
     round_plate(s)

@@ -93,6 +93,8 @@ int RunWindow(Game::Options options, const std::string& previewDialog, const std
   auto audio = SdlAudio::Open(options.assetsDir, false);
   AudioSource::SetDevice(audio.get());
   options.window = true;
+  // An author's preview goes straight to what it asked for.
+  options.title = previewDialog.empty() && commands.empty();
   options.windowSize = window->size();
   int code = 0;
   {

@@ -705,22 +705,21 @@ LineMetrics SdlRenderer::Metrics(float size) {
 // ---------------------------------------------------------------------------
 // Screenshots
 
-bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+SDL_Surface* SdlRenderer::FinishedFrame(const std::filesystem::path& file, std::shared_ptr<SDL_Surface>& readBack) {
   if (inFrame_) {
     Debug::LogWarning("screenshot " + file.string() + " asked for during a frame; take it after EndFrame");
-    return false;
+    return nullptr;
   }
-  if (renderer_ == nullptr) return false;
+  if (renderer_ == nullptr) return nullptr;
   SDL_Surface* picture = surface_;
-  SurfacePtr readBack;
   if (window_ != nullptr && surface_ == nullptr) {
     if (frame_ == nullptr) {
       Debug::LogWarning("screenshot " + file.string() + ": no finished frame to read back");
-      return false;
+      return nullptr;
     }
     int w = 0, h = 0;
     SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
-    readBack.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    readBack.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SdlSurfaceDeleter{});
     SDL_SetRenderTarget(renderer_, frame_);
     const int rc = readBack ? SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, readBack->pixels,
                                                    readBack->pitch)
@@ -728,18 +727,49 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (rc != 0) {
       Debug::LogWarning("screenshot " + file.string() + ": " + SDL_GetError());
-      return false;
+      return nullptr;
     }
     picture = readBack.get();
   } else {
     SDL_RenderFlush(renderer_);
   }
+  return picture;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+  std::shared_ptr<SDL_Surface> readBack;
+  SDL_Surface* picture = FinishedFrame(file, readBack);
+  if (!picture) return false;
   std::string error;
   if (!PngFile::Save(picture, file, error)) {
     Debug::LogWarning("screenshot " + file.string() + ": " + error);
     return false;
   }
   return true;
+}
+
+bool SdlRenderer::SaveThumbnail(const std::filesystem::path& file, int width, int height) {
+  if (width < 1 || height < 1) return false;
+  std::shared_ptr<SDL_Surface> readBack;
+  SDL_Surface* picture = FinishedFrame(file, readBack);
+  if (!picture) return false;
+  SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr source(small ? SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+  // Linear, not nearest: a picture a quarter the size must still read.
+  if (!source || SDL_SoftStretchLinear(source.get(), nullptr, small.get(), nullptr) != 0) {
+    Debug::LogWarning("thumbnail " + file.string() + ": " + SDL_GetError());
+    return false;
+  }
+  std::string error;
+  if (!PngFile::Save(small.get(), file, error)) {
+    Debug::LogWarning("thumbnail " + file.string() + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+void SdlRenderer::MountPictures(const std::string& prefix, const std::filesystem::path& dir) {
+  if (sprites_) sprites_->Mount(prefix, dir);
 }
 
 // ---------------------------------------------------------------------------

@@ -77,11 +77,15 @@ class SdlRenderer : public Renderer {
 
   // Between frames only: during a frame there is no finished frame to save.
   bool SaveScreenshot(const std::filesystem::path& file) override;
+  bool SaveThumbnail(const std::filesystem::path& file, int width, int height) override;
+  void MountPictures(const std::string& prefix, const std::filesystem::path& dir) override;
 
   void SetCacheLimits(const CacheLimits& limits);
   CacheStats cacheStats() const;
 
  private:
+  // The last finished frame: `picture` points into it (or into `readBack`).
+  SDL_Surface* FinishedFrame(const std::filesystem::path& file, std::shared_ptr<SDL_Surface>& readBack);
   using IntRect = PixelBox;
 
   SdlRenderer(std::filesystem::path assetsDir, FontFiles fonts);

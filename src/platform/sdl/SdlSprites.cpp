@@ -44,6 +44,16 @@ void SdlSprites::Open(Source& source, const std::string& name) {
   if (const auto problem = AssetName::Problem(name)) {
     return Forget(source, name, "not a name inside pictures/: " + *problem);
   }
+  for (const auto& [prefix, dir] : mounts_) {
+    if (!name.starts_with(prefix + "/")) continue;
+    const std::filesystem::path file = dir / (name.substr(prefix.size() + 1) + ".png");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return Forget(source, name, "no " + file.string());
+    source.kind = Kind::Png;
+    source.file = file;
+    LoadPng(source, name);
+    return;
+  }
   const std::filesystem::path svg = dir_ / (name + ".svg");
   const std::filesystem::path png = dir_ / (name + ".png");
   std::error_code ec;
@@ -68,6 +78,10 @@ void SdlSprites::Open(Source& source, const std::string& name) {
   } else {
     Forget(source, name, "no " + name + ".svg or " + name + ".png in " + dir_.string());
   }
+}
+
+void SdlSprites::Mount(const std::string& prefix, const std::filesystem::path& dir) {
+  mounts_.emplace_back(prefix, dir);
 }
 
 void SdlSprites::Forget(Source& source, const std::string& name, const std::string& why) {

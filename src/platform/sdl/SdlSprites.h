@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -53,6 +55,10 @@ class SdlSprites {
     textures_.Clear();
     renderer_ = renderer;
   }
+  // Names "PREFIX/REST" are the PNG REST.png under `dir` (pictures written
+  // at run time, such as the save slots' thumbnails).
+  void Mount(const std::string& prefix, const std::filesystem::path& dir);
+
   // The offscreen renderer composites pictures itself and needs their pixels.
   void KeepPixels(bool keep) { keepPixels_ = keep; }
   Stats stats() const;
@@ -89,6 +95,7 @@ class SdlSprites {
   std::filesystem::path dir_;
   int maxTextureSize_;
   std::unordered_map<std::string, Source> sources_;
+  std::vector<std::pair<std::string, std::filesystem::path>> mounts_;
   LruCache<Key, Texture, KeyHash> textures_;
   size_t rasterised_ = 0;
   bool keepPixels_ = false;

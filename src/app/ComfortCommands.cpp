@@ -1,0 +1,66 @@
+// The runner's way into the player's menus and save slots: the title menu
+// as a start with a save shows it, the named comforts as their keys and
+// buttons run them, and what the menus show.
+#include <string>
+
+#include "app/RunnerCommands.h"
+#include "app/RunnerSnapshots.h"
+#include "app/ScriptRunner.h"
+#include "comforts/MenuHost.h"
+#include "comforts/SlotsPanel.h"
+#include "shell/ComfortActions.h"
+
+namespace {
+
+RunnerStep Title(ScriptRunner& r, const RunnerLine& line) {
+  MenuHost* host = MenuHost::Live.get();
+  if (!host) return r.Fail(line, "title: this scene has no menus");
+  host->OpenTitle();
+  r.Frames(1);
+  return RunnerStep::Next;
+}
+
+RunnerStep Action(ScriptRunner& r, const RunnerLine& line) {
+  if (!ComfortActions::Run(line.rest)) {
+    return r.Fail(line, "action: nobody offers \"" + line.rest + "\" in this scene");
+  }
+  r.Frames(1);
+  return RunnerStep::Next;
+}
+
+void WriteMenu(Json& snap, Scene&) {
+  const MenuHost* host = MenuHost::Live.get();
+  const char* open = host ? host->TopName() : nullptr;
+  snap["menu"] = {{"open", open ? Json(open) : Json(nullptr)}, {"focus", nullptr}};
+}
+
+void WriteSlots(Json& snap, Scene&) {
+  const MenuHost* host = MenuHost::Live.get();
+  const SlotsPanel* panel = host ? host->Slots() : nullptr;
+  if (!panel) return;
+  Json headers = Json::array();
+  for (const SaveSlots::Header& h : panel->shown()) {
+    headers.push_back({{"index", h.index},
+                       {"empty", h.empty},
+                       {"date", h.empty ? Json(nullptr) : Json(h.date)},
+                       {"hero", h.empty ? Json(nullptr) : Json(h.HeroName())},
+                       {"location", h.empty ? Json(nullptr) : Json(h.PlaceName())},
+                       {"thumbnail", !h.thumbnail.empty()}});
+  }
+  snap["slots"] = {{"mode", panel->saving() ? "save" : "load"}, {"page", panel->page() + 1}, {"headers", headers}};
+}
+
+const RunnerCommands::Registration kTitle{
+    {"title", RunnerArgs::None, "",
+     "open the title menu as a start with a saved game shows it (the window does at every such start; a script "
+     "starts in the scene its save names) and play a frame",
+     Title}};
+const RunnerCommands::Registration kAction{
+    {"action", RunnerArgs::Required, "NAME",
+     "run the named comfort as its key or button does (`game-menu`, `save`, `load`, `quick-save`, `quick-load`, "
+     "`back`, `title`, `quit`, ...) and play a frame; a name nobody offers in this scene is a script error",
+     Action}};
+const RunnerSnapshots::Registration kMenu{"menu", WriteMenu};
+const RunnerSnapshots::Registration kSlots{"slots", WriteSlots};
+
+}  // namespace
