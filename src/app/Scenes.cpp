@@ -2,6 +2,7 @@
 
 #include "arcade/ComposeArcade.h"
 #include "arcade/LoadingPrefabs.h"
+#include "comforts/SelfVoicing.h"
 #include "dialogs/ComposeDialogs.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -58,6 +59,9 @@ void ComposeMusic(Scene& scene) {
   music->_sliderAudio = "music_slider";
 }
 
+// The voice that reads the story and the focused buttons aloud.
+void ComposeVoice(Scene& scene) { scene.CreateObject("SelfVoicing")->AddComponent<SelfVoicing>(); }
+
 // The location, the display over it and the panels over both, as one build:
 // the display binds the economy's parts when it is created.
 void ComposeScreen(Scene& scene) {
@@ -79,6 +83,7 @@ void ComposeNovella(Scene& scene) {
   ComposeSaves(scene);
   ComposeMusic(scene);
   ComposeAdverts(scene);
+  ComposeVoice(scene);
   ComposeDialogs(scene, AssetsDir());
   ComposeScreen(scene);
 }
@@ -87,6 +92,7 @@ void ComposeFireBalls(Scene& scene) {
   ComposeSaves(scene);
   ComposeMissionLinks(scene);
   ComposeAdverts(scene);
+  ComposeVoice(scene);
   ComposeArcade(scene, AssetsDir());
 }
 

@@ -183,6 +183,14 @@ constexpr WordEntry kWords[] = {
      {"Вируса",
       "Voviz",
       "Voviz"}},
+    {"VoiceOn",
+     {"Озвучивание включено.",
+      "Self-voicing on.",
+      "Narração ativada."}},
+    {"VoiceOff",
+     {"Озвучивание выключено.",
+      "Self-voicing off.",
+      "Narração desativada."}},
 };
 
 // Zedorarar and BarFight are left out on purpose: they have no name.
