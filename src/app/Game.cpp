@@ -19,6 +19,7 @@
 #include "platform/FileIO.h"
 #include "platform/LogFile.h"
 #include "platform/Platform.h"
+#include "shell/ComfortActions.h"
 #include "shell/LaungeSystem.h"
 #include "state/SS.h"
 #include "state/SaveFile.h"
@@ -56,6 +57,11 @@ Game::Game(const Options& options) {
   SetWindowSize(options.windowSize);
   turnsWithOrientation_ = !options.window;
   Platform::Install(storage_.get(), device_.get());
+  if (!Speech::Installed()) {
+    speechRecorder_ = std::make_unique<SpeechRecorder>();
+    Speech::Install(speechRecorder_.get());
+  }
+  ui_.runAction = [](const std::string& name) { return ComfortActions::Run(name); };
   // Saves interrupted by a kill leave their temporary files; nothing else
   // would ever remove them.
   SaveFile::RemoveStaleTemporaries(storage_->DataDir() / "Save.json");
@@ -79,6 +85,7 @@ Game::~Game() {
   MenuHost::QuitGame = nullptr;
   SaveSlots::TakeThumbnail = nullptr;
   SceneManager::Reset();  // scene hooks still see the platform
+  if (speechRecorder_ && Speech::Installed() == speechRecorder_.get()) Speech::Install(nullptr);
   Platform::Install(nullptr, nullptr);
   Debug::SetSink(nullptr);
   logFile_.reset();
@@ -185,6 +192,7 @@ Json Game::Snapshot() const {
   snap["save"] = SS::ToJson();
   snap["arcade"] = ST::ToJson();
   snap["ui"] = ui_.Snapshot(scene());
+  snap["focus"] = ui_.FocusSnapshot(scene());
   snap["dialogs"] = DialogAutomation::Snapshot(&scene());
   LocationCommands::AddSnapshot(snap, scene());
   EconomyCommands::AddSnapshot(snap, scene());

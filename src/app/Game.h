@@ -13,6 +13,7 @@
 #include "platform/FileStorage.h"
 #include "platform/LogFile.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/SpeechRecorder.h"
 
 class Scene;
 
@@ -84,6 +85,8 @@ class Game {
   std::unique_ptr<FileStorage> storage_;
   std::unique_ptr<LogFile> logFile_;
   std::unique_ptr<HeadlessDevice> device_;
+  // The voice of a run without a synthesiser (headless, the tests).
+  std::unique_ptr<SpeechRecorder> speechRecorder_;
   std::filesystem::path assetsDir_;
   UiSystem ui_{nullptr};
   bool turnsWithOrientation_ = true;

@@ -16,6 +16,10 @@ const std::set<std::string>& KeyNames() {
   static const std::set<std::string> names = [] {
     std::set<std::string> n = {"space", "enter", "escape", "f11",      "left",      "right", "up",
                                "down",  "pageup", "pagedown", "backspace", "tab"};
+    // The comforts' keys, the middle mouse button, and a gamepad's buttons
+    // as the window reports them.
+    n.insert({"f5", "f9", "ctrl", "mouse-middle", "pad-a", "pad-b", "pad-start", "pad-up", "pad-down", "pad-left",
+              "pad-right", "pad-l", "pad-r", "pad-rt"});
     for (char c = 'a'; c <= 'z'; ++c) n.insert(std::string(1, c));
     for (char c = '0'; c <= '9'; ++c) n.insert(std::string(1, c));
     return n;
@@ -74,13 +78,40 @@ RunnerStep Hold(ScriptRunner& r, const RunnerLine& line) {
   return RunnerStep::Next;
 }
 
+// Keys that are held for what they do: "ctrl-down" presses one and leaves
+// it held until "ctrl-up".
+const std::set<std::string>& HeldKeys() {
+  static const std::set<std::string> names = {"ctrl", "pad-r", "pad-rt"};
+  return names;
+}
+
+// NAME, or a held key's NAME-down / NAME-up: the key and which halves to send.
+bool ParseKey(const std::string& text, std::string& key, bool& down, bool& up) {
+  down = up = true;
+  key = text;
+  if (KeyNames().contains(text)) return true;
+  for (const char* half : {"-down", "-up"}) {
+    const std::string suffix = half;
+    if (text.size() <= suffix.size() || text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+    key = text.substr(0, text.size() - suffix.size());
+    if (!HeldKeys().contains(key)) return false;
+    down = suffix == "-down";
+    up = !down;
+    return true;
+  }
+  return false;
+}
+
 RunnerStep Key(ScriptRunner& r, const RunnerLine& line) {
-  if (!KeyNames().contains(line.rest)) {
-    const std::vector<std::string> names(KeyNames().begin(), KeyNames().end());
+  std::string key;
+  bool down = true, up = true;
+  if (!ParseKey(line.rest, key, down, up)) {
+    std::vector<std::string> names(KeyNames().begin(), KeyNames().end());
+    for (const std::string& held : HeldKeys()) names.insert(names.end(), {held + "-down", held + "-up"});
     return r.Fail(line, "unknown key \"" + line.rest + "\"; nearest: " + ScriptRunner::Nearest(names, line.rest));
   }
-  r.game().QueueInput(InputEvent::Key(InputEvent::Type::KeyDown, line.rest));
-  r.game().QueueInput(InputEvent::Key(InputEvent::Type::KeyUp, line.rest));
+  if (down) r.game().QueueInput(InputEvent::Key(InputEvent::Type::KeyDown, key));
+  if (up) r.game().QueueInput(InputEvent::Key(InputEvent::Type::KeyUp, key));
   r.Frames(1);
   return RunnerStep::Next;
 }
@@ -110,8 +141,12 @@ const RunnerCommands::Registration kCommands[] = {
          "keep the pointer pressed on TARGET for SECONDS (frames advance), then release", Hold}},
     RunnerCommands::Registration{
         {"key", A::Required, "NAME",
-         "press and release a key: `space`, `enter`, `escape`, `f11`, `left`, `right`, `up`, `down`, `pageup`, "
-         "`pagedown`, `backspace`, `tab`, letters `a`–`z`, digits `0`–`9`; any other NAME is a script error",
+         "press and release a key: `space`, `enter`, `escape`, `f11`, `f5`, `f9`, `left`, `right`, `up`, `down`, "
+         "`pageup`, `pagedown`, `backspace`, `tab`, `ctrl`, letters `a`–`z`, digits `0`–`9`, the middle mouse button "
+         "`mouse-middle`, and a gamepad's buttons as the window reports them: `pad-a`, `pad-b`, `pad-start`, "
+         "`pad-up`, `pad-down`, `pad-left`, `pad-right` (d-pad or left stick), `pad-l`, `pad-r` (shoulders), "
+         "`pad-rt` (right trigger). The held keys `ctrl`, `pad-r`, `pad-rt` also take `NAME-down` and `NAME-up` to "
+         "press and let go separately. Any other NAME is a script error",
          Key}},
     RunnerCommands::Registration{
         {"screenshot", A::Required, "FILE",

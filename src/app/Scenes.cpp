@@ -4,6 +4,7 @@
 #include "arcade/LoadingPrefabs.h"
 #include "comforts/BackStack.h"
 #include "comforts/ComfortPrefabs.h"
+#include "comforts/SelfVoicing.h"
 #include "dialogs/ComposeDialogs.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -60,6 +61,9 @@ void ComposeMusic(Scene& scene) {
   music->_sliderAudio = "music_slider";
 }
 
+// The voice that reads the story and the focused buttons aloud.
+void ComposeVoice(Scene& scene) { scene.CreateObject("SelfVoicing")->AddComponent<SelfVoicing>(); }
+
 // The location, the display over it and the panels over both, as one build:
 // the display binds the economy's parts when it is created.
 void ComposeScreen(Scene& scene) {
@@ -88,6 +92,7 @@ void ComposeNovella(Scene& scene) {
   ComposeSaves(scene);
   ComposeMusic(scene);
   ComposeAdverts(scene);
+  ComposeVoice(scene);
   ComposeDialogs(scene, AssetsDir());
   ComposeScreen(scene);
   ComposeComforts(scene, true);
@@ -97,6 +102,7 @@ void ComposeFireBalls(Scene& scene) {
   ComposeSaves(scene);
   ComposeMissionLinks(scene);
   ComposeAdverts(scene);
+  ComposeVoice(scene);
   ComposeArcade(scene, AssetsDir());
   ComposeComforts(scene, false);
 }

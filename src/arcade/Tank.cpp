@@ -7,7 +7,7 @@
 
 void Tank::Update() {
   _timeAfterShoot += scene().clock().deltaTime;
-  if (Input::PointerHeld() && BulletGun) {
+  if ((Input::PointerHeld() || Input::FireHeld()) && BulletGun) {
     if (_timeAfterShoot > _delayBetweemShoots) {
       Shoot();
       Recoil();

@@ -147,6 +147,7 @@ void BuildClose(GameObject& root, DialogTablo& tablo) {
   close->AddComponent<Image>()->sprite = "ui_close";
   auto* button = close->AddComponent<Button>();
   close->AddComponent<KeyBinding>()->role = KeyBinding::Role::Close;
+  close->GetComponent<KeyBinding>()->action = "skip-scene";
   Ref<DialogTablo> box = &tablo;
   button->onClick->Add([box] {
     if (box) box->Esc();

@@ -217,6 +217,14 @@ constexpr WordEntry kWords[] = {
     {"QuickNone", {"Быстрого сохранения ещё нет.", "There is no quick save yet.", "Ainda não há salvamento rápido."}},
     {"HeroTarvik", {"Тарвик", "Tarvik", "Tarvik"}},
     {"HeroVoviz", {"Вирус", "Voviz", "Voviz"}},
+    {"VoiceOn",
+     {"Озвучивание включено.",
+      "Self-voicing on.",
+      "Narração ativada."}},
+    {"VoiceOff",
+     {"Озвучивание выключено.",
+      "Self-voicing off.",
+      "Narração desativada."}},
 };
 
 // Zedorarar and BarFight are left out on purpose: they have no name.

@@ -19,6 +19,7 @@
 #include "engine/ui/Screen.h"
 #include "platform/StopSignals.h"
 #include "platform/FileIO.h"
+#include "platform/espeak/EspeakSpeech.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -92,6 +93,11 @@ int RunWindow(Game::Options options, const std::string& previewDialog, const std
   }
   auto audio = SdlAudio::Open(options.assetsDir, false);
   AudioSource::SetDevice(audio.get());
+  // The self-voicing's voice; without espeak the game plays on in silence.
+  std::string speechError;
+  auto speech = EspeakSpeech::Open(&speechError);
+  if (!speech) std::cerr << "velgrad: no self-voicing: " << speechError << '\n';
+  Speech::Install(speech.get());
   options.window = true;
   // An author's preview goes straight to what it asked for.
   options.title = previewDialog.empty() && commands.empty();
@@ -113,6 +119,8 @@ int RunWindow(Game::Options options, const std::string& previewDialog, const std
     }
     code = ran ? WindowLoop(game, *window, *renderer).Run() : ScriptRunner::kScriptError;
   }
+  Speech::Install(nullptr);
+  speech.reset();  // while SDL's audio still runs
   AudioSource::SetDevice(nullptr);
   renderer.reset();  // before its window
   return code;

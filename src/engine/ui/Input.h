@@ -11,6 +11,10 @@ class Input {
   static bool PointerPressedThisFrame() { return pressed_; }
   static bool PointerReleasedThisFrame() { return released_; }
   static glm::vec2 PointerPosition() { return position_; }
+  // The gamepad's right trigger, held: the arcade fires as while the
+  // pointer is held.
+  static bool FireHeld() { return fire_; }
+  static void SetFireHeld(bool held) { fire_ = held; }
 
   // For the input router.
   static void BeginFrame() { pressed_ = released_ = false; }
@@ -25,12 +29,12 @@ class Input {
     position_ = at;
   }
   static void Reset() {
-    held_ = pressed_ = released_ = false;
+    held_ = pressed_ = released_ = fire_ = false;
     position_ = {0.0f, 0.0f};
   }
 
  private:
-  static inline bool held_ = false, pressed_ = false, released_ = false;
+  static inline bool held_ = false, pressed_ = false, released_ = false, fire_ = false;
   static inline glm::vec2 position_{0.0f};
   static inline const bool resetRegistered_ = StaticReset::Register([] { Reset(); });
 };

@@ -8,9 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusFrame.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/KeyBinding.h"
+#include "engine/ui/KeyMap.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectMask.h"
@@ -135,7 +138,8 @@ void UiSystem::Draw(Scene& scene, Color clear) {
   if (!renderer_) return;
   renderer_->BeginFrame(Screen::size().x, Screen::size().y, clear);
   const float ppu = pixelsPerUnit();
-  for (const Entry& e : Layout(scene)) {
+  const std::vector<Entry> entries = Layout(scene);
+  for (const Entry& e : entries) {
     bool clipped = false;
     if (e.clip.w < static_cast<float>(Screen::size().x) || e.clip.h < static_cast<float>(Screen::size().y) || e.clip.x > 0 ||
         e.clip.y > 0) {
@@ -147,6 +151,12 @@ void UiSystem::Draw(Scene& scene, Color clear) {
       if (g && g->enabled()) g->Draw(*renderer_, e.pixels, ppu, e.alpha);
     }
     if (clipped) renderer_->PopClip();
+  }
+  // Over everything, so a panel's own pictures never hide where the focus is.
+  if (const GameObject* focused = FocusIn(entries)) {
+    for (const Entry& e : entries) {
+      if (e.object == focused) FocusFrame::Draw(*renderer_, e.pixels, ppu);
+    }
   }
   renderer_->EndFrame();
 }
@@ -168,12 +178,15 @@ void UiSystem::Handle(Scene& scene, const InputEvent& event) {
     case InputEvent::Type::PointerUp: PointerUp(scene, event.position); break;
     case InputEvent::Type::Wheel: Wheel(scene, event.wheel); break;
     case InputEvent::Type::KeyDown: Key(scene, event.key); break;
+    case InputEvent::Type::KeyUp: KeyUp(event.key); break;
     case InputEvent::Type::Resized: SetWindowSize(glm::ivec2(event.position)); break;
     default: break;
   }
 }
 
 void UiSystem::PointerDown(Scene& scene, glm::vec2 at) {
+  // A player who takes the mouse does not need the keyboard's frame.
+  focus_ = nullptr;
   Input::Press(at);
   pressAt_ = lastAt_ = at;
   dragging_ = nullptr;
@@ -221,31 +234,104 @@ void UiSystem::PointerUp(Scene& scene, glm::vec2 at) {
 void UiSystem::Wheel(Scene& scene, glm::vec2 wheel) {
   Component* target =
       FindHandler(Raycast(scene, Input::PointerPosition()), [](PointerHandler& h) { return h.WantsScroll(); });
-  if (auto* h = HandlerOf(target)) h->OnScroll({Input::PointerPosition(), pressAt_, {0, 0}, wheel});
+  if (auto* h = HandlerOf(target)) {
+    h->OnScroll({Input::PointerPosition(), pressAt_, {0, 0}, wheel});
+    return;
+  }
+  // The wheel turned up over the dialog box (its "next" control) goes back
+  // a step, as readers of story games expect.
+  if (wheel.y <= 0.0f) return;
+  for (GameObject* o = Raycast(scene, Input::PointerPosition()); o; o = o->parent()) {
+    const KeyBinding* binding = o->GetComponent<KeyBinding>();
+    if (binding && binding->enabled() && binding->role == KeyBinding::Role::Advance) {
+      Run("back");
+      return;
+    }
+  }
 }
 
 void UiSystem::Key(Scene& scene, const std::string& key) {
-  KeyBinding::Role role;
-  if (key == "space" || key == "enter") {
-    role = KeyBinding::Role::Advance;
-  } else if (key == "escape") {
-    role = KeyBinding::Role::Close;
-  } else {
-    // Arrow and page keys scroll the topmost scroll view before the window sees them.
-    if (ScrollRect::RouteKey(Layout(scene), key)) return;
-    if (onWindowKey) onWindowKey(key);
-    return;
+  using Kind = KeyMap::Command::Kind;
+  // Page keys scroll the topmost scroll view while one is open.
+  if ((key == "pageup" || key == "pagedown") && ScrollRect::RouteKey(Layout(scene), key)) return;
+  const KeyMap::Command command = KeyMap::For(key, true);
+  switch (command.kind) {
+    case Kind::FocusNext:
+    case Kind::FocusPrev: {
+      const std::vector<Entry> entries = Layout(scene);
+      if (FocusNavigator::Reachable(entries).empty()) {
+        // Nothing to move between: the arrows scroll, as they always did.
+        ScrollRect::RouteKey(entries, key);
+        return;
+      }
+      MoveFocus(scene, command.kind == Kind::FocusNext ? 1 : -1);
+      return;
+    }
+    case Kind::Press:
+      if (GameObject* focused = Focused(scene)) {
+        if (Button* button = focused->GetComponent<Button>()) button->Click();
+        return;
+      }
+      PressBound(scene, static_cast<int>(KeyBinding::Role::Advance));
+      return;
+    case Kind::Advance: PressBound(scene, static_cast<int>(KeyBinding::Role::Advance)); return;
+    case Kind::Escape: Escape(scene); return;
+    case Kind::Action: Run(command.action); return;
+    case Kind::FireOn: Input::SetFireHeld(true); return;
+    case Kind::FireOff: Input::SetFireHeld(false); return;
+    case Kind::None: break;
   }
+  if (onWindowKey) onWindowKey(key);
+}
+
+void UiSystem::KeyUp(const std::string& key) {
+  using Kind = KeyMap::Command::Kind;
+  const KeyMap::Command command = KeyMap::For(key, false);
+  if (command.kind == Kind::Action) Run(command.action);
+  if (command.kind == Kind::FireOff) Input::SetFireHeld(false);
+}
+
+bool UiSystem::PressBound(Scene& scene, int role) {
   // The topmost bound button that could be tapped now.
   const std::vector<Entry> entries = Layout(scene);
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     const KeyBinding* binding = it->object->GetComponent<KeyBinding>();
     Button* button = it->object->GetComponent<Button>();
-    if (!binding || !binding->enabled() || binding->role != role || !button) continue;
+    if (!binding || !binding->enabled() || static_cast<int>(binding->role) != role || !button) continue;
     if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+    // A binding may ask the key for a comfort of its own (the dialog's ✕
+    // asks before it skips); while nobody offers it the button is pressed.
+    if (!binding->action.empty() && Run(binding->action)) return true;
     button->Click();
-    return;
+    return true;
   }
+  return false;
+}
+
+void UiSystem::Escape(Scene& scene) {
+  if (PressBound(scene, static_cast<int>(KeyBinding::Role::Close))) return;
+  Run("game-menu");
+}
+
+void UiSystem::MoveFocus(Scene& scene, int direction) {
+  const std::vector<GameObject*> order = FocusNavigator::Reachable(Layout(scene));
+  GameObject* next = FocusNavigator::Step(order, focus_.get(), direction);
+  focus_ = next;
+  if (next) FocusMoved.Invoke(*next);
+}
+
+GameObject* UiSystem::FocusIn(const std::vector<Entry>& entries) const {
+  GameObject* focused = focus_.get();
+  if (!focused) return nullptr;
+  const std::vector<GameObject*> reachable = FocusNavigator::Reachable(entries);
+  return std::find(reachable.begin(), reachable.end(), focused) == reachable.end() ? nullptr : focused;
+}
+
+void UiSystem::SetFocus(GameObject* button) { focus_ = button; }
+
+GameObject* UiSystem::Focused(Scene& scene) const {
+  if (!focus_) return nullptr;
+  return FocusIn(Layout(scene));
 }
 
 // ---------------------------------------------------------------- snapshot
@@ -271,4 +357,10 @@ Json UiSystem::Snapshot(Scene& scene) const {
     list.push_back(std::move(item));
   }
   return list;
+}
+
+Json UiSystem::FocusSnapshot(Scene& scene) const {
+  const GameObject* focused = Focused(scene);
+  if (!focused) return nullptr;
+  return Json{{"path", PathOf(*focused)}, {"label", FocusNavigator::LabelOf(*focused)}};
 }

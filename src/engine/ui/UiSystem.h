@@ -5,8 +5,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Event.h"
 #include "engine/JsonFields.h"
 #include "engine/Ref.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRect.h"
@@ -49,10 +51,22 @@ class UiSystem {
 
   // The topmost raycast target under a window pixel, or null.
   GameObject* Raycast(Scene& scene, glm::vec2 pixel) const;
-  // Routes one event: pointers to handlers, Space/Enter/Escape to key bindings.
+  // Routes one event: pointers to handlers, keys and gamepad buttons
+  // through the key map (KeyMap) to the focus, the key bindings and the
+  // named comforts.
   void Handle(Scene& scene, const InputEvent& event);
-  // F11 and other window keys go here.
+  // F11 and other keys the key map leaves alone go here.
   std::function<void(const std::string& key)> onWindowKey;
+  // Runs a named comfort ("quick-save", "back", ...); false when nobody
+  // offers it. The comforts live above this library, so the game sets it.
+  std::function<bool(const std::string& action)> runAction;
+
+  // The button the keyboard's focus is on, while a tap could still reach
+  // it; null otherwise (its panel closed, or the focus was never moved).
+  GameObject* Focused(Scene& scene) const;
+  void SetFocus(GameObject* button);
+  // The focus moved onto this button (the self-voicing names it).
+  static inline Event<GameObject&> FocusMoved;
 
   // Converts between reference units (y up) and window pixels (y down).
   PixelRect ToPixels(const UiRect& rect) const;
@@ -62,6 +76,8 @@ class UiSystem {
   // from the top left), text, interactable, alpha.
   Json Snapshot(Scene& scene) const;
   static std::string PathOf(const GameObject& object);
+  // The snapshot's "focus" part: the focused button's path and label, or null.
+  Json FocusSnapshot(Scene& scene) const;
 
  private:
   void PointerDown(Scene& scene, glm::vec2 at);
@@ -69,9 +85,19 @@ class UiSystem {
   void PointerUp(Scene& scene, glm::vec2 at);
   void Wheel(Scene& scene, glm::vec2 wheel);
   void Key(Scene& scene, const std::string& key);
+  void KeyUp(const std::string& key);
+  void MoveFocus(Scene& scene, int direction);
+  // Clicks the topmost tappable button bound to ROLE; false when there is none.
+  bool PressBound(Scene& scene, int role);
+  void Escape(Scene& scene);
+  bool Run(const std::string& action) const { return runAction && runAction(action); }
+  GameObject* FocusIn(const std::vector<Entry>& entries) const;
 
   Renderer* renderer_;
   Ref<Component> pressed_;  // the handler the press went to
   Ref<Component> dragging_;
   glm::vec2 pressAt_{0.0f}, lastAt_{0.0f};
+  Ref<GameObject> focus_;
+
+  static inline const bool resetRegistered_ = StaticReset::Register([] { FocusMoved.RemoveAll(); });
 };

@@ -22,6 +22,13 @@ std::string KeyName(SDL_Keycode key) {
     case SDLK_ESCAPE: return "escape";
     case SDLK_AC_BACK: return "escape";  // Android's back button closes panels like Esc
     case SDLK_F11: return "f11";
+    case SDLK_F5: return "f5";
+    case SDLK_F9: return "f9";
+    case SDLK_PAGEUP: return "pageup";
+    case SDLK_PAGEDOWN: return "pagedown";
+    // Held to skip: its release matters as much as its press.
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return "ctrl";
     case SDLK_LEFT: return "left";
     case SDLK_RIGHT: return "right";
     case SDLK_UP: return "up";
@@ -172,7 +179,13 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
 
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
+      // The middle button is a key to the game (it hides the dialog box).
+      if (event.button.button == SDL_BUTTON_MIDDLE) {
+        out.push_back(InputEvent::Key(event.type == SDL_MOUSEBUTTONDOWN ? Type::KeyDown : Type::KeyUp, "mouse-middle"));
+        break;
+      }
+      if (event.button.button != SDL_BUTTON_LEFT) break;
       out.push_back(MakeEvent(event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp,
                               Pointer(event.button.x, event.button.y)));
       break;
@@ -215,7 +228,7 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
       out.push_back(std::move(key));
       break;
     }
-    default: break;
+    default: gamepad_.Translate(event, out); break;
   }
 }
 

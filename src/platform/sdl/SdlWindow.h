@@ -8,6 +8,7 @@
 
 #include "platform/Window.h"
 #include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlGamepad.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -54,6 +55,7 @@ class SdlWindow : public Window {
   void Resize(bool portrait);
 
   SdlContext context_;  // first, so video outlives the window
+  SdlGamepad gamepad_;  // its buttons arrive as keys among the window's events
   SDL_Window* window_ = nullptr;
   glm::ivec2 landscape_;
   bool portrait_ = false;

@@ -146,12 +146,14 @@ TEST_F(WindowTest, KeysHaveTheGamesNames) {
       {SDLK_F11, "f11"},     {SDLK_LEFT, "left"},     {SDLK_RIGHT, "right"},      {SDLK_UP, "up"},
       {SDLK_DOWN, "down"},   {SDLK_BACKSPACE, "backspace"}, {SDLK_TAB, "tab"},   {SDLK_a, "a"},
       {SDLK_m, "m"},         {SDLK_z, "z"},           {SDLK_0, "0"},              {SDLK_9, "9"},
+      {SDLK_F5, "f5"},       {SDLK_F9, "f9"},         {SDLK_PAGEUP, "pageup"},    {SDLK_PAGEDOWN, "pagedown"},
+      {SDLK_LCTRL, "ctrl"},  {SDLK_RCTRL, "ctrl"},
   };
   for (auto [key, name] : keys) {
     PushKey(SDL_KEYDOWN, key);
     PushKey(SDL_KEYUP, key);
   }
-  PushKey(SDL_KEYDOWN, SDLK_F5);     // not a key the game knows
+  PushKey(SDL_KEYDOWN, SDLK_F6);     // not a key the game knows
   PushKey(SDL_KEYDOWN, SDLK_LSHIFT);
   const std::vector<InputEvent> events = window->PollEvents();
   ASSERT_EQ(events.size(), 2 * std::size(keys));
@@ -174,6 +176,18 @@ TEST_F(WindowTest, OnlyMovingAndEditingKeysRepeat) {
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].key, "left");
   EXPECT_EQ(events[1].key, "backspace");
+}
+
+// The middle button hides the dialog box while it is held: a key, up and down.
+TEST_F(WindowTest, TheMiddleButtonIsAKey) {
+  PushButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_MIDDLE);
+  PushButton(SDL_MOUSEBUTTONUP, 10, 20, SDL_BUTTON_MIDDLE);
+  const std::vector<InputEvent> events = window->PollEvents();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].type, Type::KeyDown);
+  EXPECT_EQ(events[0].key, "mouse-middle");
+  EXPECT_EQ(events[1].type, Type::KeyUp);
+  EXPECT_EQ(events[1].key, "mouse-middle");
 }
 
 TEST_F(WindowTest, LeftButtonAndTouchAreThePointer) {
@@ -259,7 +273,7 @@ TEST_F(WindowTest, WindowEventsPauseResumeResizeAndQuit) {
 // the game, once, in order with what came after it.
 TEST_F(WindowTest, WaitingKeepsTheEventThatEndedTheWait) {
   PushWindow(SDL_WINDOWEVENT_MOVED);  // nothing for the game: the wait goes on
-  PushKey(SDL_KEYDOWN, SDLK_F5);        // nor this
+  PushKey(SDL_KEYDOWN, SDLK_F6);        // nor this
   PushKey(SDL_KEYDOWN, SDLK_SPACE);
   PushKey(SDL_KEYUP, SDLK_SPACE);
   window->WaitForEvent(30.0);
