@@ -4,9 +4,11 @@
 #include "app/LocationCommands.h"
 #include "app/RunnerSnapshots.h"
 #include "app/Scenes.h"
+#include "comforts/SeenPhrases.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
+#include "shell/PlayerSettings.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/StaticReset.h"
@@ -51,6 +53,9 @@ Game::Game(const Options& options) {
   SetWindowSize(options.windowSize);
   turnsWithOrientation_ = !options.window;
   Platform::Install(storage_.get(), device_.get());
+  // How this player reads, and what they have read in earlier games.
+  PlayerSettings::Load();
+  SeenPhrases::Load();
   // Saves interrupted by a kill leave their temporary files; nothing else
   // would ever remove them.
   SaveFile::RemoveStaleTemporaries(storage_->DataDir() / "Save.json");

@@ -2,6 +2,9 @@
 
 #include "arcade/ComposeArcade.h"
 #include "arcade/LoadingPrefabs.h"
+#include "comforts/ReadingComforts.h"
+#include "comforts/ReadingPrefabs.h"
+#include "comforts/SkipAuto.h"
 #include "dialogs/ComposeDialogs.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -43,6 +46,15 @@ void ComposeMissionLinks(Scene& scene) {
 // The advert wrapper: its adverts preload as the scene builds.
 void ComposeAdverts(Scene& scene) { scene.CreateObject("EdMob")->AddComponent<EdMob>(); }
 
+// Skip, auto, history, hiding the box and the reading settings.
+void ComposeReading(Scene& scene) {
+  GameObject* object = scene.CreateObject("ReadingComforts");
+  auto* reading = object->AddComponent<ReadingComforts>();
+  reading->_history = ReadingPrefabs::History();
+  reading->_settings = ReadingPrefabs::Settings();
+  object->AddComponent<SkipAuto>();
+}
+
 // The novel's music: Tarvik's and Voviz's playlists and the three single
 // pieces, all on one music-group source.
 void ComposeMusic(Scene& scene) {
@@ -81,6 +93,7 @@ void ComposeNovella(Scene& scene) {
   ComposeAdverts(scene);
   ComposeDialogs(scene, AssetsDir());
   ComposeScreen(scene);
+  ComposeReading(scene);
 }
 
 void ComposeFireBalls(Scene& scene) {
@@ -88,6 +101,7 @@ void ComposeFireBalls(Scene& scene) {
   ComposeMissionLinks(scene);
   ComposeAdverts(scene);
   ComposeArcade(scene, AssetsDir());
+  ComposeReading(scene);
 }
 
 void RegisterAll() {
