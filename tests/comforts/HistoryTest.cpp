@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "comforts/ReadingFixture.h"
+#include "shell/ComfortEvents.h"
 #include "state/SS.h"
 
 namespace {
@@ -62,6 +63,22 @@ TEST_F(HistoryTest, BeginsAnewWithTheNextStartOfTheGame) {
   ASSERT_FALSE(Entries().empty());
   StartOnStreet();
   EXPECT_TRUE(Entries().empty());
+}
+
+// The self-voicing hears the same story through the box's events.
+TEST_F(HistoryTest, TheBoxTellsListenersWhatItShowsAndWhatWasChosen) {
+  std::vector<std::string> phrases, offered, taken;
+  WriteFile("Settings.json", Json{{"TextSpeed", 0}}.dump());
+  StartOnStreet();
+  ComfortEvents::PhraseShown.Add([&](const std::string& who, const std::string& text) { phrases.push_back(who + ": " + text); });
+  ComfortEvents::ChoicesShown.Add([&](const std::vector<std::string>& texts) { offered = texts; });
+  ComfortEvents::ChoiceTaken.Add([&](const std::string& text) { taken.push_back(text); });
+  Play(std::string("dialog ") + kJuice + "\nadvance\nadvance\nadvance\nadvance\nadvance\nchoose 2\nframes 2\n");
+  ASSERT_EQ(phrases.size(), 6u) << "the question keeps the phrase before it on screen";
+  EXPECT_EQ(phrases[0], "Voviz: Orlen, there you are! Listen, those fans...");
+  EXPECT_EQ(phrases[5], "Voviz: Not right now. Let me get my thoughts together.");
+  EXPECT_EQ(offered, (std::vector<std::string>{"Get the juice now", "Not now"}));
+  EXPECT_EQ(taken, std::vector<std::string>{"Not now"});
 }
 
 }  // namespace
