@@ -9,9 +9,11 @@
 #include "comforts/SaveSlots.h"
 #include "comforts/TitleMenu.h"
 #include "engine/ui/Canvas.h"
+#include "comforts/SeenPhrases.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogAutomation.h"
 #include "engine/Debug.h"
+#include "shell/PlayerSettings.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/StaticReset.h"
@@ -62,6 +64,9 @@ Game::Game(const Options& options) {
     Speech::Install(speechRecorder_.get());
   }
   ui_.runAction = [](const std::string& name) { return ComfortActions::Run(name); };
+  // How this player reads, and what they have read in earlier games.
+  PlayerSettings::Load();
+  SeenPhrases::Load();
   // Saves interrupted by a kill leave their temporary files; nothing else
   // would ever remove them.
   SaveFile::RemoveStaleTemporaries(storage_->DataDir() / "Save.json");

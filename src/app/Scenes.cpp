@@ -5,6 +5,9 @@
 #include "comforts/BackStack.h"
 #include "comforts/ComfortPrefabs.h"
 #include "comforts/SelfVoicing.h"
+#include "comforts/ReadingComforts.h"
+#include "comforts/ReadingPrefabs.h"
+#include "comforts/SkipAuto.h"
 #include "dialogs/ComposeDialogs.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -45,6 +48,15 @@ void ComposeMissionLinks(Scene& scene) {
 
 // The advert wrapper: its adverts preload as the scene builds.
 void ComposeAdverts(Scene& scene) { scene.CreateObject("EdMob")->AddComponent<EdMob>(); }
+
+// Skip, auto, history, hiding the box and the reading settings.
+void ComposeReading(Scene& scene) {
+  GameObject* object = scene.CreateObject("ReadingComforts");
+  auto* reading = object->AddComponent<ReadingComforts>();
+  reading->_history = ReadingPrefabs::History();
+  reading->_settings = ReadingPrefabs::Settings();
+  object->AddComponent<SkipAuto>();
+}
 
 // The novel's music: Tarvik's and Voviz's playlists and the three single
 // pieces, all on one music-group source.
@@ -96,6 +108,7 @@ void ComposeNovella(Scene& scene) {
   ComposeDialogs(scene, AssetsDir());
   ComposeScreen(scene);
   ComposeComforts(scene, true);
+  ComposeReading(scene);
 }
 
 void ComposeFireBalls(Scene& scene) {
@@ -105,6 +118,7 @@ void ComposeFireBalls(Scene& scene) {
   ComposeVoice(scene);
   ComposeArcade(scene, AssetsDir());
   ComposeComforts(scene, false);
+  ComposeReading(scene);
 }
 
 void RegisterAll() {

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
+#include "shell/PlayerSettings.h"
 
 namespace {
 // A frame that took longer than this without the loop sleeping (a breakpoint,
@@ -43,6 +44,13 @@ void WindowLoop::FollowOrientation() {
   portrait_ = portrait;
   window_.SetPortrait(portrait);
   game_.SetWindowSize(window_.size());
+}
+
+void WindowLoop::FollowFullscreen() {
+  const bool wanted = PlayerSettings::Current().fullscreen;
+  if (wanted == fullscreen_) return;
+  fullscreen_ = wanted;
+  window_.SetFullscreen(fullscreen_);
 }
 
 bool WindowLoop::Dispatch() {
@@ -83,10 +91,11 @@ float WindowLoop::StepLength(double now) {
 }
 
 int WindowLoop::Run() {
-  game_.ui().onWindowKey = [this](const std::string& key) {
+  game_.ui().onWindowKey = [](const std::string& key) {
     if (key != "f11") return;
-    fullscreen_ = !fullscreen_;
-    window_.SetFullscreen(fullscreen_);
+    // F11 is the settings' display row by key: kept for the next start too.
+    PlayerSettings::Current().fullscreen = !PlayerSettings::Current().fullscreen;
+    PlayerSettings::Save();
   };
   game_.SetRenderer(&renderer_);
   game_.SetWindowSize(window_.size());
@@ -94,6 +103,7 @@ int WindowLoop::Run() {
   // A menu's Quit has saved already; the quit below saves again, as a close does.
   while (Dispatch() && !game_.QuitRequested()) {
     FollowOrientation();
+    FollowFullscreen();
     if (!Sleep()) break;
     input_ = false;
     const double start = clock_();

@@ -35,6 +35,8 @@ class WindowLoop {
   bool Sleep();  // false once the window was closed
   float StepLength(double now);
   void FollowOrientation();
+  // The settings' window or fullscreen, whoever changed it (F11, the panel).
+  void FollowFullscreen();
   bool Dispatch();  // false once the window was closed
 
   Game& game_;

@@ -120,6 +120,11 @@ Json DialogAutomation::Snapshot(Scene* scene) {
     item["text"] = box->_text ? box->_text->text : std::string();
     item["choices"] = std::move(choices);
     item["closing"] = box->closing();
+    static const char* const kSides[] = {"left", "centre", "right"};
+    const int plate = box->PlateSlot();
+    item["plate"] = plate >= 0 && plate <= 2 ? Json(kSides[plate]) : Json(nullptr);
+    item["hidden"] = box->hidden();
+    item["askingSkip"] = box->askingSkip();
     list.push_back(std::move(item));
   }
   return list;

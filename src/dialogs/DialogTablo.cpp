@@ -5,6 +5,7 @@
 
 #include "dialogs/CharacterManeger.h"
 #include "dialogs/Dialog.h"
+#include "dialogs/DialogPrefabs.h"
 #include "dialogs/MenuBuilder.h"
 #include "dialogs/SpriteCharacter.h"
 #include "engine/Assert.h"
@@ -14,6 +15,9 @@
 #include "engine/ui/UiTweens.h"
 #include "locations/Interface.h"
 #include "locations/LocMngr.h"
+#include "shell/ComfortEvents.h"
+#include "shell/LaungeSystem.h"
+#include "shell/PlayerSettings.h"
 #include "state/SS.h"
 #include "state/Vrbl.h"
 
@@ -51,6 +55,8 @@ std::string Shown(std::string text) {
 }
 
 }  // namespace
+
+const char* const DialogTablo::kGemWords[3] = {"Кристалл", "Gem", "Gema"};
 
 // ---------------------------------------------------------------- callbacks
 
@@ -123,6 +129,7 @@ void DialogTablo::ShowSprite(std::shared_ptr<const DialogData> dialog, bool hide
   }
   _crntDialog = std::move(dialog);
   JumpIndex = 0;
+  ApplySettings();
   NextPhrase();
 }
 
@@ -175,10 +182,17 @@ void DialogTablo::NextPhrase() {
   if (_crntCoroutineLetter) StopCoroutine(_crntCoroutineLetter);
   _crntIndex = shown;
   _phraseShown = true;
+  _ownText = !(_crntPhrase->HasMenu() && _text && !_text->text.empty());
   _crntCoroutineLetter = StartCoroutine(TypeLetters(_crntText));
   ShowMenu();
   Fon();
   UpdateSprite();
+  RaisePhrase();
+}
+
+void DialogTablo::RaisePhrase() {
+  if (_ownText) ComfortEvents::PhraseShown.Invoke(_name ? _name->text : std::string(), Shown(_crntText));
+  PhraseStarted.Invoke(*this);
 }
 
 void DialogTablo::CloseAfterError(const std::string& problem) {
@@ -215,6 +229,10 @@ Routine DialogTablo::TypeLetters(std::string text) {
   // A choice phrase leaves the text before it on screen.
   if (_crntPhrase && _crntPhrase->HasMenu() && !_text->text.empty()) co_return;
   _text->text.clear();
+  if (PlayerSettings::Current().textSpeed <= PlayerSettings::kInstant) {
+    _text->text = Shown(text);
+    co_return;
+  }
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t bytes = std::min(CharBytes(static_cast<unsigned char>(text[i])), text.size() - i);
     if (text[i] == '/') {
@@ -224,9 +242,17 @@ Routine DialogTablo::TypeLetters(std::string text) {
     } else {
       _text->text.append(text, i, bytes);
       i += bytes;
-      co_await Wait(_speedLetter);
+      co_await Wait(letterWait());
     }
   }
+}
+
+float DialogTablo::letterWait() const {
+  // The reader's speed scales the story's own pace, so the middle of the
+  // range is exactly how the story was written to be typed.
+  const float speed = PlayerSettings::Current().textSpeed;
+  if (speed <= PlayerSettings::kInstant) return 0.0f;
+  return _speedLetter * PlayerSettings::kStoryTypingSpeed / speed;
 }
 
 void DialogTablo::BttnClickNextPhrase() {
@@ -247,11 +273,16 @@ void DialogTablo::ShowMenu() {
   SetNextEnabled(true);
   if (!_crntPhrase || !_crntPhrase->HasMenu()) return;
   SetNextEnabled(false);
+  std::vector<std::string> offered;
+  int index = -1;
   for (const PhraseList::MenuList& choice : *_crntPhrase->Menu) {
+    ++index;
     if (choice.IsGem()) {
       // The gem choice is offered only to a player who has a gem to spend.
       static const std::string empty;
-      if (SS::sv->Gem > 0) MakeChoice(_menuBttnGem, choice.JumpNextIndex, &empty, true);
+      if (SS::sv->Gem > 0 && MakeChoice(_menuBttnGem, choice.JumpNextIndex, &empty, true, index)) {
+        offered.push_back(LaungeSystem::InLang(kGemWords[0], kGemWords[1], kGemWords[2]));
+      }
       continue;
     }
     std::string text;
@@ -262,24 +293,34 @@ void DialogTablo::ShowMenu() {
       case lng::por: text = choice.ChoicePor; break;
       default: known = false; break;
     }
-    MakeChoice(_menuBttn, choice.JumpNextIndex, known ? &text : nullptr, false);
+    if (MakeChoice(_menuBttn, choice.JumpNextIndex, known ? &text : nullptr, false, index)) offered.push_back(text);
   }
+  if (!offered.empty()) ComfortEvents::ChoicesShown.Invoke(offered);
 }
 
-void DialogTablo::MakeChoice(const Prefab& prefab, std::int32_t jump, const std::string* text, bool gem) {
+bool DialogTablo::MakeChoice(const Prefab& prefab, std::int32_t jump, const std::string* text, bool gem, int index) {
   VG_ASSERT(_contentMenu && prefab.build, "DialogTablo: the box template must set _contentMenu, _menuBttn and _menuBttnGem");
-  if (!_contentMenu || !prefab.build) return;
+  if (!_contentMenu || !prefab.build) return false;
   GameObject* button = scene().Instantiate(prefab, _contentMenu.get());
   auto* choice = button->GetComponentInChildren<MenuBuilder>();
   VG_ASSERT(choice, "DialogTablo: a choice template must make a MenuBuilder");
   if (!choice) {
     scene().Destroy(button);
-    return;
+    return false;
   }
   choice->dt = this;
   choice->JumpNext = jump;
   choice->Gem = gem;
+  choice->MenuIndex = index;
   if (choice->Text && text) choice->Text->text = *text;
+  return true;
+}
+
+void DialogTablo::TakeChoice(const MenuBuilder& choice) {
+  if (_closing) return;
+  ComfortEvents::ChoiceTaken.Invoke(choice.Gem ? LaungeSystem::InLang(kGemWords[0], kGemWords[1], kGemWords[2])
+                                               : choice.Text ? choice.Text->text : std::string());
+  ChoiceMade.Invoke(*this, choice.MenuIndex);
 }
 
 void DialogTablo::DestroyMenu() {
@@ -301,6 +342,8 @@ void DialogTablo::Fon() {
 
 void DialogTablo::UpdateSprite() {
   std::string name;
+  _speaker = nullptr;
+  int plate = -1;
   const std::vector<PhraseList::ActiveChar> none;
   const std::vector<PhraseList::ActiveChar>& active = _crntPhrase->ActiveChars ? *_crntPhrase->ActiveChars : none;
   const int slots = _contentChar ? _contentChar->childCount() : 0;
@@ -331,6 +374,8 @@ void DialogTablo::UpdateSprite() {
     if (Image* portrait = slot->Portrait()) portrait->sprite = *who->Sprite;
     if (entry.SpeekChar) {
       InLanguage(who->NameRus, who->NameEng, who->NamePor, name);  // with several speakers the last one's
+      _speaker = who;
+      plate = i;
       slot->AnimSpeek();
     } else {
       slot->AnimSilent();
@@ -341,6 +386,64 @@ void DialogTablo::UpdateSprite() {
   }
   if (_name) _name->text = name;
   if (_nameBox) _nameBox->SetActive(!name.empty());
+  MovePlate(name.empty() ? -1 : plate);
+}
+
+void DialogTablo::MovePlate(int slot) {
+  _plateSlot = slot;
+  if (!_nameBox || slot < 0) return;
+  // Over the text box's edge on the speaker's side: the left and right
+  // plates keep the box's inner margin, the centre one is centred.
+  const float side = static_cast<float>(std::clamp(slot, 0, 2)) * 0.5f;
+  RectTransform& rt = _nameBox->rectTransform();
+  rt.anchorMin = rt.anchorMax = {side, 1.0f};
+  rt.pivot = {side, 0.0f};
+  rt.anchoredPosition = {(1.0f - 2.0f * side) * DialogPrefabs::kPlateInset, rt.anchoredPosition.y};
+}
+
+// ---------------------------------------------------------------- comforts
+
+void DialogTablo::ApplySettings() {
+  const DialogPrefabs::TextLook look = DialogPrefabs::LookFor(PlayerSettings::Current().textSize);
+  if (_text) {
+    _text->fontSize = _text->fontSizeMax = look.text;
+    _text->fontSizeMin = look.textMin;
+  }
+  if (_textBox) _textBox->rectTransform().sizeDelta.y = look.box;
+  if (_contentMenu) {
+    // The choices stand just above the box, however tall it is.
+    RectTransform& rt = _contentMenu->rectTransform();
+    const float bottom = DialogPrefabs::ChoicesBottom(look.box);
+    rt.anchoredPosition.y = bottom;
+    rt.sizeDelta.y = DialogPrefabs::kReferenceHeight - bottom - DialogPrefabs::kMargin;
+  }
+}
+
+void DialogTablo::AskSkipScene() {
+  if (_closing || !_askSkip) return;
+  SetHidden(false);
+  _askSkip->SetActive(true);
+}
+
+void DialogTablo::AnswerSkipScene(bool yes) {
+  if (_askSkip) _askSkip->SetActive(false);
+  if (yes) Esc();
+}
+
+bool DialogTablo::askingSkip() const { return _askSkip && _askSkip->activeSelf(); }
+
+void DialogTablo::SetHidden(bool hidden) {
+  if (_closing && hidden) return;
+  _hidden = hidden;
+  for (const Ref<GameObject>& part : {_textBox, _contentMenu, _closeBttn, _quickBar}) {
+    if (part) part->SetActive(!hidden);
+  }
+  if (_reveal) _reveal->SetActive(hidden);
+}
+
+void DialogTablo::ShowToggles(bool skip, bool autoAdvance) {
+  if (_skipLight) _skipLight->color = skip ? DialogPrefabs::kToggleOn : DialogPrefabs::kToggleOff;
+  if (_autoLight) _autoLight->color = autoAdvance ? DialogPrefabs::kToggleOn : DialogPrefabs::kToggleOff;
 }
 
 // ---------------------------------------------------------------- closing

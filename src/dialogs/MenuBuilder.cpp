@@ -15,6 +15,8 @@ void MenuBuilder::ButtonClick() {
   Ref<DialogTablo> box = dt;  // DestroyMenu takes this button too
   if (!box) return;
   const std::int32_t jump = JumpNext;
+  box->TakeChoice(*this);
+  if (!box || box->closing()) return;
   box->DestroyMenu();
   box->JumpIndex = jump;
   box->NextPhrase();

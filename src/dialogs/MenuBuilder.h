@@ -18,6 +18,7 @@ class MenuBuilder : public Component {
   Ref<Label> Text;             // the choice's text
   Ref<Button> _button;         // set by the template; its click is ButtonClick
   bool Gem = false;            // the gem choice (no text of its own)
+  int MenuIndex = -1;          // its position in the phrase's menu
 
   void ButtonClick();
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KeyBinding.h"
+#include "shell/ComfortActions.h"
 #include "shell/Preferens.h"
 
 using namespace PanelLayout;
@@ -111,6 +112,15 @@ void BuildClose(GameObject& window, Preferens& panel) {
   AddText(*text, 30.0f, TextAlignment::Center, "Закрыть", "Close", "Fechar", kWhite)->bold = true;
 }
 
+// The reading settings (speed, sizes, skip, window) are a panel of their
+// own; from here one gear away.
+void BuildReading(GameObject& window) {
+  GameObject* gear = Child(window, "BttnReading");
+  Pin(*gear, {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -18.0f}, {68.0f, 68.0f});
+  AddImage(*gear, "ui_settings")->preserveAspect = true;
+  gear->AddComponent<Button>()->onClick->Add([] { ComfortActions::Run("settings"); });
+}
+
 }  // namespace
 
 Prefab Panel() {
@@ -138,6 +148,7 @@ Prefab Panel() {
             });
             BuildLanguage(*window, *panel);
             BuildClose(*window, *panel);
+            BuildReading(*window);
           }};
 }
 

@@ -116,7 +116,8 @@ TEST_F(DialogFixture, TappingTheTextBoxOrTheArrowMovesOnAndTheBackgroundDoesNot)
   EXPECT_TRUE(Part(box, "Next")->activeSelf());
 }
 
-TEST_F(DialogFixture, SpaceAndEnterAdvanceAndEscapeCloses) {
+// Escape reaches the ✕ through "Skip this scene?": Enter says yes.
+TEST_F(DialogFixture, SpaceAndEnterAdvanceAndEscapeClosesOnceConfirmed) {
   Compose({rec::Make("d", {rec::Say("Раз", 1), rec::Say("Два", 2), rec::Last("Три")})});
   Dialog::Build("d");
   DialogTablo* box = Top();
@@ -124,6 +125,9 @@ TEST_F(DialogFixture, SpaceAndEnterAdvanceAndEscapeCloses) {
   Key("enter");
   EXPECT_EQ(box->PhraseIndex(), 1);
   Key("escape");
+  EXPECT_TRUE(box->askingSkip());
+  EXPECT_FALSE(box->closing());
+  Key("enter");
   EXPECT_TRUE(box->closing());
   EXPECT_TRUE(Dialog::IsComplite("d"));
 }
@@ -223,8 +227,8 @@ TEST_F(DialogFixture, SnapshotListsTheOpenBoxesTopmostLast) {
   Run(0.5f);
   Json snap = DialogAutomation::Snapshot();
   ASSERT_EQ(snap.size(), 2u);
-  EXPECT_EQ(snap[0], Json::parse(R"({"name":"d","phrase":1,"text":"Первая","choices":["GEM","Нет"],"closing":false})"));
-  EXPECT_EQ(snap[1], Json::parse(R"({"name":"Привет","phrase":0,"text":"Привет","choices":[],"closing":false})"));
+  EXPECT_EQ(snap[0], Json::parse(R"({"name":"d","phrase":1,"text":"Первая","choices":["GEM","Нет"],"closing":false,"plate":null,"hidden":false,"askingSkip":false})"));
+  EXPECT_EQ(snap[1], Json::parse(R"({"name":"Привет","phrase":0,"text":"Привет","choices":[],"closing":false,"plate":null,"hidden":false,"askingSkip":false})"));
 
   ASSERT_EQ(DialogAutomation::FinishDialog(), DialogAutomation::Finish::ChoiceWaiting);
   snap = DialogAutomation::Snapshot();
