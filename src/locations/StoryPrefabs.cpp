@@ -83,17 +83,20 @@ Prefab ChestHint() {
   Prefab info = PanelInfo();
   return {info.name, [build = info.build](GameObject& root) {
             build(root);
-            // The note counts the chest's answers by their place in its list.
+            // The note tells the lock's order in the discs the chest shows: the
+            // moon three times, the star once, the sun four times, then the lid.
             auto* panel = root.GetComponent<PanelInfoNovella>();
             if (!panel || !panel->_text) return;
             auto* note = panel->_text->gameObject().AddComponent<AdaptiveText>();
-            note->_rus = "Записка самурая: «Трижды первое, один раз третье, четырежды второе — и последнее открывает».";
+            note->_rus =
+                "Записка на шкатулке: «Три ночи светит луна, одну зарю встречает звезда, четыре дня горит солнце. "
+                "Лишь потом поднимай крышку. Собьёшься — сбрось диски и начни сначала.»";
             note->_eng =
-                "The samurai's note: \"The first three times, the third once, the second four times, and the last "
-                "one opens it.\"";
+                "A note on the little box: «Three nights the moon shines, one dawn the star greets, four days the "
+                "sun burns. Only then lift the lid. Lose count — reset the discs and start over.»";
             note->_por =
-                "Bilhete do samurai: «Três vezes a primeira, uma vez a terceira, quatro vezes a segunda, e a última "
-                "abre».";
+                "Um bilhete na caixinha: «Três noites brilha a lua, uma aurora saúda a estrela, quatro dias arde o "
+                "sol. Só então levante a tampa. Se errar a conta, zere os discos e recomece.»";
           }};
 }
 

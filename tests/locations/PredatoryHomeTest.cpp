@@ -154,7 +154,7 @@ TEST_F(HomeChest, TheBoxShowsTheHintOverThePanels) {
   ASSERT_NE(panel, nullptr) << "a child of the panels' canvas";
   const Label* text = panel->FindChild("Text")->GetComponent<Label>();
   ASSERT_NE(text, nullptr);
-  EXPECT_NE(text->text.find("samurai"), std::string::npos) << text->text;
+  EXPECT_NE(text->text.find("moon"), std::string::npos) << text->text;
   Play("tap ClickClose\nwait 0.6\n");
   EXPECT_FALSE(PanelOpen("PanelInfoNovella"));
   // Each tap brings it back.
