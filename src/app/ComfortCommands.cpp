@@ -8,7 +8,6 @@
 #include "app/ScriptRunner.h"
 #include "comforts/MenuHost.h"
 #include "comforts/SlotsPanel.h"
-#include "shell/ComfortActions.h"
 
 namespace {
 
@@ -16,14 +15,6 @@ RunnerStep Title(ScriptRunner& r, const RunnerLine& line) {
   MenuHost* host = MenuHost::Live.get();
   if (!host) return r.Fail(line, "title: this scene has no menus");
   host->OpenTitle();
-  r.Frames(1);
-  return RunnerStep::Next;
-}
-
-RunnerStep Action(ScriptRunner& r, const RunnerLine& line) {
-  if (!ComfortActions::Run(line.rest)) {
-    return r.Fail(line, "action: nobody offers \"" + line.rest + "\" in this scene");
-  }
   r.Frames(1);
   return RunnerStep::Next;
 }
@@ -55,11 +46,6 @@ const RunnerCommands::Registration kTitle{
      "open the title menu as a start with a saved game shows it (the window does at every such start; a script "
      "starts in the scene its save names) and play a frame",
      Title}};
-const RunnerCommands::Registration kAction{
-    {"action", RunnerArgs::Required, "NAME",
-     "run the named comfort as its key or button does (`game-menu`, `save`, `load`, `quick-save`, `quick-load`, "
-     "`back`, `title`, `quit`, ...) and play a frame; a name nobody offers in this scene is a script error",
-     Action}};
 const RunnerSnapshots::Registration kMenu{"menu", WriteMenu};
 const RunnerSnapshots::Registration kSlots{"slots", WriteSlots};
 

@@ -69,8 +69,9 @@ RunnerStep Comfort(ScriptRunner& r, const RunnerLine& line) {
 
 const RunnerCommands::Registration kCommands{
     {"comfort", RunnerArgs::Required, "NAME",
-     "run the player's comfort NAME as its button or key does (`skip`, `auto`, `history`, `settings`, `hide-box`, "
-     "`skip-scene`, `skip-hold`, `skip-release`, ...), then play a frame; a NAME nobody offers is a script error",
+     "run the player's comfort NAME as its button or key does (`game-menu`, `save`, `load`, `quick-save`, "
+     "`quick-load`, `back`, `title`, `quit`, `skip`, `auto`, `history`, `settings`, `hide-box`, `skip-scene`, "
+     "`skip-hold`, `skip-release`, ...), then play a frame; a NAME nobody offers is a script error",
      Comfort}};
 
 }  // namespace

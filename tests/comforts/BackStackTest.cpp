@@ -24,7 +24,7 @@ TEST_F(BackStackTest, BackShowsTheDialogAgainAndTheOtherBranchCanBeTaken) {
   Play("expect panels []\n");
   ASSERT_TRUE(Completed(Mission::Kepler_2lvl));
 
-  Play("action back\nwait 1.5\nexpect dialogs.0.name \"portalTarvikOrlen\"\nexpect dialogs.0.phrase 0\n");
+  Play("comfort back\nwait 1.5\nexpect dialogs.0.name \"portalTarvikOrlen\"\nexpect dialogs.0.phrase 0\n");
   EXPECT_EQ(SS::ToJson(), atTheQuestion);
   EXPECT_FALSE(Completed(Mission::Kepler_2lvl));
   EXPECT_FALSE(Added(Mission::Kep_3lvl_DarkHero));
@@ -40,7 +40,7 @@ TEST_F(BackStackTest, BackNeverWritesTheAutosaveUntilThePlayerMovesOn) {
   const std::string afterTheAnswer = ReadFile("Save.json");
   ASSERT_NE(ReadJson("Save.json")["CompliteMissions"], Json::array());
 
-  Play("action back\nwait 1.5\nexpect dialogs.0.name \"portalTarvikOrlen\"\n");
+  Play("comfort back\nwait 1.5\nexpect dialogs.0.name \"portalTarvikOrlen\"\n");
   EXPECT_TRUE(SaveFile::WritesHeld());
   // Neither the pause save nor the story's own (a mission) writes the state gone back to.
   Play("pause\nresume\nsave\n");
@@ -59,7 +59,7 @@ TEST_F(BackStackTest, AcrossAJumpThePlaceIsBuiltAgainWithTheDialog) {
   Answer(2);
   Play("goto Velgrad\nwait 1.2\nexpect location.crnt \"Velgrad\"\n");
 
-  Play("action back\nwait 2.5\nexpect location.crnt \"Portal\"\nexpect location.shown \"Portal\"\n"
+  Play("comfort back\nwait 2.5\nexpect location.crnt \"Portal\"\nexpect location.shown \"Portal\"\n"
        "expect dialogs.0.name \"portalTarvikOrlen\"\n");
   EXPECT_EQ(SS::ToJson()["CompliteMissions"], atTheQuestion["CompliteMissions"]);
   // The rebuilt place's own callbacks: the first answer still opens the fight.
@@ -72,7 +72,7 @@ TEST_F(BackStackTest, BackInsideADialogShownAgainGoesOneFurther) {
   ASSERT_NE(BackStack::Live, nullptr);
   // The only dialog: going back from inside it starts it over; once more
   // from its fresh start finds nothing earlier and leaves it as it is.
-  Play("advance\nadvance\naction back\nwait 1.5\nexpect dialogs.0.name \"portalTarvikOrlen\"\n"
+  Play("advance\nadvance\ncomfort back\nwait 1.5\nexpect dialogs.0.name \"portalTarvikOrlen\"\n"
        "expect dialogs.0.phrase 0\n");
   EXPECT_FALSE(BackStack::Live->Back());
   Play("expect dialogs.0.name \"portalTarvikOrlen\"\n");

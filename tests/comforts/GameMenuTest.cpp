@@ -23,7 +23,7 @@ class GameMenuTest : public StoryFixture {
 TEST_F(GameMenuTest, TheCornerButtonOpensItAndResumeClosesIt) {
   AtVelgradWithTheDisplay();
   Play("tap BttnGameMenu\nexpect menu.open \"game\"\ntap BttnResume\nexpect menu.open null\n"
-       "action game-menu\nexpect menu.open \"game\"\naction game-menu\nexpect menu.open null\n");
+       "comfort game-menu\nexpect menu.open \"game\"\ncomfort game-menu\nexpect menu.open null\n");
 }
 
 TEST_F(GameMenuTest, TheCornerButtonCoversNoneOfTheDisplaysButtons) {

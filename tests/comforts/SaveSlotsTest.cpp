@@ -127,15 +127,15 @@ TEST_F(SaveSlotsTest, ADamagedSlotIsShownSoAndDoesNotLoad) {
 
 TEST_F(SaveSlotsTest, QuickSaveAndQuickLoadUseTheirOwnSlot) {
   BeginAtVelgrad();
-  Play("action quick-load\nwait 0.5\nexpect location.crnt \"Velgrad\"\n");
+  Play("comfort quick-load\nwait 0.5\nexpect location.crnt \"Velgrad\"\n");
   EXPECT_EQ(Toast(), "There is no quick save yet.");
 
-  Play("action quick-save\n");
+  Play("comfort quick-save\n");
   EXPECT_EQ(Toast(), "The game was saved in the quick save slot.");
   EXPECT_TRUE(fs::exists(data / "Slots" / "Quick" / "Save.json"));
   EXPECT_TRUE(SaveSlots::Read(1).empty);
 
-  Play("goto Portal\nwait 1.2\nexpect location.crnt \"Portal\"\naction quick-load\nwait 1.2\n"
+  Play("goto Portal\nwait 1.2\nexpect location.crnt \"Portal\"\ncomfort quick-load\nwait 1.2\n"
        "expect location.crnt \"Velgrad\"\n");
 }
 
@@ -159,10 +159,10 @@ TEST_F(SaveSlotsTest, ThePagesHoldEighteenSlotsAndLoadingShowsTheQuickSave) {
   BeginAtVelgrad();
   ASSERT_TRUE(SaveSlots::Write(18));
   ASSERT_TRUE(SaveSlots::Write(SaveSlots::kQuick));
-  Play("action save\nexpect slots.page 1\nexpect slots.headers.0.index 1\ntap Page3\nexpect slots.page 3\n"
+  Play("comfort save\nexpect slots.page 1\nexpect slots.headers.0.index 1\ntap Page3\nexpect slots.page 3\n"
        "expect slots.headers.5.index 18\nexpect slots.headers.5.empty false\nexpect slots.headers.5.hero \"Tarvik\"\n"
        "tap BttnClose\nexpect menu.open null\n"
-       "action load\nexpect slots.mode \"load\"\ntap Page4\nexpect slots.page 4\n"
+       "comfort load\nexpect slots.mode \"load\"\ntap Page4\nexpect slots.page 4\n"
        "expect slots.headers.0.index 0\nexpect slots.headers.0.empty false\n");
 }
 
@@ -173,7 +173,7 @@ TEST_F(SaveSlotsTest, TheThumbnailIsTheGameWithoutTheMenus) {
   game->SetRenderer(renderer.get());
   // Saved from the slots panel over the game menu, and then with no menu open.
   Play("wait 1\ntap BttnGameMenu\ntap BttnSave\ntap Slot2\ntap BttnClose\nexpect menu.open \"game\"\ntap BttnResume\n"
-       "expect menu.open null\naction quick-save\n");
+       "expect menu.open null\ncomfort quick-save\n");
   const SaveSlots::Header slot = SaveSlots::Read(2);
   const SaveSlots::Header quick = SaveSlots::Read(SaveSlots::kQuick);
   ASSERT_FALSE(slot.thumbnail.empty());
@@ -186,7 +186,7 @@ TEST_F(SaveSlotsTest, TheThumbnailIsTheGameWithoutTheMenus) {
   EXPECT_LT(Difference(data / "Slots" / "02" / file, data / "Slots" / "Quick" / quickFile), 2.0);
 
   // An overwritten slot gets a picture of its own name, and the old one goes.
-  Play("action save\ntap Slot2\ntap BttnYes\n");
+  Play("comfort save\ntap Slot2\ntap BttnYes\n");
   const SaveSlots::Header again = SaveSlots::Read(2);
   EXPECT_NE(again.thumbnail, slot.thumbnail);
   EXPECT_FALSE(fs::exists(data / "Slots" / "02" / file));
