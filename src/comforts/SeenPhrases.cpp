@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "platform/Platform.h"
+#include "shell/PlayerFile.h"
 
 namespace {
 
@@ -26,13 +27,8 @@ bool SeenPhrases::Seen(const std::string& dialog, int phrase) { return seen_.cou
 void SeenPhrases::Load() {
   seen_.clear();
   dirty_ = false;
-  if (!Platform::ready()) return;
-  const FileIO::ReadResult read = Platform::storage().ReadFile(File());
-  if (!read) {
-    if (!read.missing) Debug::LogWarning(std::string(kFileName) + " could not be read: " + read.problem);
-    return;
-  }
-  const Json json = Json::parse(*read.text, nullptr, false);
+  const Json json = PlayerFile::Read(kFileName);
+  if (json.is_discarded()) return;
   const auto list = json.is_object() ? json.find("Seen") : json.end();
   if (!json.is_object() || list == json.end() || !list->is_array()) {
     Debug::LogWarning(std::string(kFileName) + " is damaged; the skip starts with no phrase read");

@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/StaticReset.h"
 #include "platform/Platform.h"
+#include "shell/PlayerFile.h"
 
 namespace {
 
@@ -45,13 +46,8 @@ PlayerSettings& PlayerSettings::Current() { return Settings(); }
 void PlayerSettings::Load() {
   PlayerSettings& s = Current();
   s = PlayerSettings{};
-  if (!Platform::ready()) return;
-  const FileIO::ReadResult read = Platform::storage().ReadFile(File());
-  if (!read) {
-    if (!read.missing) Debug::LogWarning(std::string(kFileName) + " could not be read: " + read.problem);
-    return;
-  }
-  const Json json = Json::parse(*read.text, nullptr, false);
+  const Json json = PlayerFile::Read(kFileName);
+  if (json.is_discarded()) return;
   if (!json.is_object()) {
     Debug::LogWarning(std::string(kFileName) + " is not a JSON object; the default settings are used");
     return;
