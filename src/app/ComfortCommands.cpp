@@ -6,6 +6,7 @@
 #include "app/RunnerCommands.h"
 #include "app/RunnerSnapshots.h"
 #include "app/ScriptRunner.h"
+#include "comforts/ComfortLayers.h"
 #include "comforts/MenuHost.h"
 #include "comforts/SlotsPanel.h"
 
@@ -19,10 +20,21 @@ RunnerStep Title(ScriptRunner& r, const RunnerLine& line) {
   return RunnerStep::Next;
 }
 
+// The focused button's label when it is one of the menus' own. The game's
+// focus part is written before the runner's parts, so it is read from there.
+Json MenuFocus(const Json& snap) {
+  const auto focus = snap.find("focus");
+  if (focus == snap.end() || !focus->is_object()) return nullptr;
+  const std::string path = focus->value("path", "");
+  const std::string menus = std::string(ComfortLayers::kMenuCanvas) + "/";
+  if (path.rfind(menus, 0) != 0) return nullptr;
+  return focus->value("label", "");
+}
+
 void WriteMenu(Json& snap, Scene&) {
   const MenuHost* host = MenuHost::Live.get();
   const char* open = host ? host->TopName() : nullptr;
-  snap["menu"] = {{"open", open ? Json(open) : Json(nullptr)}, {"focus", nullptr}};
+  snap["menu"] = {{"open", open ? Json(open) : Json(nullptr)}, {"focus", open ? MenuFocus(snap) : Json(nullptr)}};
 }
 
 void WriteSlots(Json& snap, Scene&) {

@@ -157,7 +157,7 @@ SlotsPanel::Cell SlotCell(GameObject& grid, SlotsPanel& panel, int i, glm::vec2 
   SlotsPanel::Cell cell;
   GameObject* root = Child(grid, "Slot" + std::to_string(i + 1));
   Pin(*root, {0.0f, 1.0f}, {0.0f, 1.0f}, offset, size);
-  AddImage(*root, "ui_cell_gray");
+  AddImage(*root, "ui_slot");
   auto* button = root->AddComponent<Button>();
   Ref<SlotsPanel> self = &panel;
   button->onClick->Add([self, i] {
@@ -169,19 +169,26 @@ SlotsPanel::Cell SlotCell(GameObject& grid, SlotsPanel& panel, int i, glm::vec2 
   const glm::vec2 picture{static_cast<float>(SaveSlots::kThumbWidth), static_cast<float>(SaveSlots::kThumbHeight)};
   GameObject* frame = Child(*root, "Frame");
   Pin(*frame, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -12.0f}, picture + glm::vec2{6.0f, 6.0f});
-  AddImage(*frame, "", false)->color = {0.05f, 0.06f, 0.1f, 1.0f};
+  // An empty slot shows this well: the panel's own violet, a shade deeper.
+  AddImage(*frame, "", false)->color = {0.13f, 0.11f, 0.24f, 1.0f};
   GameObject* thumb = Child(*frame, "Thumbnail");
   Inset(*thumb, 3.0f, 3.0f, 3.0f, 3.0f);
   cell.thumbnail = AddImage(*thumb, "", false);
 
+  // The labels sit in the card's dark band, clear of its rim.
+  const float text = size.x - 64.0f;
   GameObject* title = Child(*root, "Title");
-  Pin(*title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 48.0f}, {size.x - 40.0f, 30.0f});
-  cell.title = AddLabel(*title, 24.0f, TextAlignment::Left, kGold);
+  Pin(*title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 57.0f}, {text, 28.0f});
+  cell.title = AddLabel(*title, 21.0f, TextAlignment::Left, kGold);
   cell.title->bold = true;
   cell.title->enableWordWrapping = false;
+  GameObject* date = Child(*root, "Date");
+  Pin(*date, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 57.0f}, {text, 28.0f});
+  cell.date = AddLabel(*date, 19.0f, TextAlignment::Right, kGold);
+  cell.date->enableWordWrapping = false;
   GameObject* place = Child(*root, "Place");
-  Pin(*place, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 20.0f}, {size.x - 40.0f, 28.0f});
-  cell.place = AddLabel(*place, 22.0f, TextAlignment::Left, kInk);
+  Pin(*place, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 31.0f}, {text, 28.0f});
+  cell.place = AddLabel(*place, 20.0f, TextAlignment::Left, kInk);
   cell.place->enableWordWrapping = false;
 
   GameObject* remove = Child(*root, "BttnDelete");
@@ -289,7 +296,11 @@ void Corner(Scene& scene, bool novel) {
     Pin(*button, {0.0f, 1.0f}, {0.0f, 1.0f}, {20.0f, -20.0f}, {72.0f, 72.0f});
   }
   AddImage(*button, "ui_menu");
-  button->AddComponent<Button>()->onClick->Add([] { ComfortActions::Run("game-menu"); });
+  auto* press = button->AddComponent<Button>();
+  press->onClick->Add([] { ComfortActions::Run("game-menu"); });
+  // It lies over every panel; the keys and the pad open the menu with
+  // Escape and Start, and their focus stays on the panel's own buttons.
+  press->navigable = false;
 }
 
 }  // namespace
@@ -299,8 +310,10 @@ void Compose(Scene& scene, bool novel) {
   canvas->rectTransform().Stretch();
   canvas->AddComponent<Canvas>()->sortOrder = ComfortLayers::kMenuOrder;
   GameObject* toast = Child(*canvas, "Toast");
-  // Low on the screen, clear of the menus' titles and the display's buttons.
-  Pin(*toast, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {720.0f, 64.0f});
+  // High on the screen, over the place's name plate or a panel's heading,
+  // which it hides for a moment only: low, it would cover the phrase being
+  // read or the labels of the save slots' second row.
+  Pin(*toast, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -18.0f}, {720.0f, 64.0f});
   AddImage(*toast, "ui_namebox", false);
   GameObject* line = Child(*toast, "Text");
   Inset(*line, 24.0f, 24.0f, 6.0f, 6.0f);

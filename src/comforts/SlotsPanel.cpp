@@ -60,9 +60,8 @@ void SlotsPanel::Refresh() {
 
 void SlotsPanel::ShowCell(Cell& cell, const SaveSlots::Header& header) {
   const std::string number = Numbered(header.index);
-  if (cell.title) {
-    cell.title->text = header.empty ? number : number + "   " + header.date;
-  }
+  if (cell.title) cell.title->text = number;
+  if (cell.date) cell.date->text = header.empty ? std::string() : header.date;
   if (cell.place) {
     if (header.empty) {
       cell.place->text = LaungeSystem::Word("SlotEmpty");

@@ -21,7 +21,7 @@ class SlotsPanel : public Component {
     Ref<GameObject> root;
     Ref<Button> button;
     Ref<Image> thumbnail;
-    Ref<Label> title, place;
+    Ref<Label> title, date, place;  // the number (or "Quick save"), when, who and where
     Ref<GameObject> remove;
   };
 

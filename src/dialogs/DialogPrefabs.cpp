@@ -206,7 +206,7 @@ const QuickButton kQuickButtons[] = {
 
 void BuildQuickBar(GameObject& root, DialogTablo& tablo) {
   GameObject* bar = Child(root, "QuickBar");
-  constexpr float kWidth = 118.0f;
+  constexpr float kWidth = 128.0f;
   constexpr float kGap = 8.0f;
   constexpr int kCount = static_cast<int>(sizeof(kQuickButtons) / sizeof(kQuickButtons[0]));
   const float total = kCount * kWidth + (kCount - 1) * kGap;
@@ -222,8 +222,8 @@ void BuildQuickBar(GameObject& root, DialogTablo& tablo) {
     // A comfort nobody published (its owner is not in this build) does nothing.
     object->AddComponent<Button>()->onClick->Add([action = std::string(look.action)] { ComfortActions::Run(action); });
     GameObject* text = Child(*object, "Text");
-    Inset(*text, 6.0f, 6.0f, 2.0f, 2.0f);
-    Label* label = AddText(*text, 17.0f, look.rus, look.eng, look.por);
+    Inset(*text, 6.0f, 6.0f, 1.0f, 1.0f);
+    Label* label = AddText(*text, 21.0f, look.rus, look.eng, look.por);
     label->color = kToggleOff;
     if (std::string(look.action) == "skip") tablo._skipLight = label;
     if (std::string(look.action) == "auto") tablo._autoLight = label;

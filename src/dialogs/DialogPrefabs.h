@@ -62,7 +62,7 @@ inline TextLook LookFor(PlayerSettings::TextSize size) {
 // The lowest choice's bottom: clear of the name plate on the text box's edge.
 inline constexpr float ChoicesBottom(float boxHeight) { return kMargin + boxHeight + 60.0f; }
 
-inline constexpr float kQuickBarHeight = 30.0f;
+inline constexpr float kQuickBarHeight = 34.0f;
 inline constexpr Color kToggleOn{1.0f, 0.82f, 0.35f, 1.0f};   // the game's gold
 inline constexpr Color kToggleOff{0.96f, 0.93f, 0.86f, 1.0f};  // the panels' ink
 

@@ -65,6 +65,19 @@ TEST_F(FocusTest, OnlyTheTopmostPanelsButtonsTakeTheFocus) {
   EXPECT_EQ(Walk("tab", 1), (std::vector<std::string>{"Below"}));
 }
 
+TEST_F(FocusTest, AButtonThatIsNotNavigableIsPassedByButStillTaps) {
+  Button* shortcut = MakeButton("Shortcut", 100, 20, 60, 60);  // first in reading order
+  shortcut->navigable = false;
+  int taps = 0;
+  shortcut->onClick->Add([&] { ++taps; });
+  MakeButton("A", 100, 100, 100, 50);
+  MakeButton("B", 300, 100, 100, 50);
+  EXPECT_EQ(Walk("tab", 3), (std::vector<std::string>{"A", "B", "A"}));
+  EXPECT_EQ(Walk("pad-up", 1), (std::vector<std::string>{"B"}));
+  Tap(Pixel(130, 50));
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(FocusTest, TheFrameIsDrawnAroundTheFocusedButtonOnly) {
   MakeButton("A", 100, 100, 200, 60);
   MakeButton("B", 100, 300, 200, 60);

@@ -26,6 +26,13 @@ TEST_F(GameMenuTest, TheCornerButtonOpensItAndResumeClosesIt) {
        "comfort game-menu\nexpect menu.open \"game\"\ncomfort game-menu\nexpect menu.open null\n");
 }
 
+TEST_F(GameMenuTest, TheKeysWalkItsButtonsAndTheSnapshotNamesTheFocusedOne) {
+  AtVelgradWithTheDisplay();
+  Play("expect menu.focus null\nkey escape\nexpect menu.open \"game\"\nexpect menu.focus null\n"
+       "key tab\nexpect menu.focus \"Resume\"\nkey down\nexpect menu.focus \"Save\"\nkey up\nkey up\n"
+       "expect menu.focus \"Quit\"\nkey escape\nexpect menu.open null\nexpect menu.focus null\n");
+}
+
 TEST_F(GameMenuTest, TheCornerButtonCoversNoneOfTheDisplaysButtons) {
   AtVelgradWithTheDisplay();
   const PixelRect corner = RectOf("BttnGameMenu");

@@ -14,6 +14,9 @@ class Button : public Component, public PointerHandler {
  public:
   std::shared_ptr<Event<>> onClick = std::make_shared<Event<>>();
   bool interactable = true;
+  // False: Tab, the arrows and the d-pad pass it by. For a mouse's shortcut
+  // to what a key already does, which would otherwise be met first.
+  bool navigable = true;
   Ref<Graphic> targetGraphic;  // null: the graphic on the same object
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};

@@ -30,7 +30,7 @@ const GameObject* HitAt(const std::vector<UiSystem::Entry>& entries, glm::vec2 p
 
 bool Pressable(const UiSystem::Entry& e) {
   const Button* button = e.object->GetComponent<Button>();
-  if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
+  if (!button || !button->navigable || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
   return e.pixels.w >= 1.0f && e.pixels.h >= 1.0f && e.alpha > 0.01f;
 }
 
