@@ -8,6 +8,7 @@
 namespace ComfortLayers {
 inline constexpr int kCornerOrder = 150;  // the game menu's corner button, above the dialog box
 inline constexpr int kMenuOrder = 350;
+inline constexpr int kOverMenuOrder = 360;  // the reader's panels opened while a menu is up
 inline constexpr const char* kMenuCanvas = "ComfortsCanvas";
 inline constexpr const char* kCornerCanvas = "ComfortsCorner";
 }  // namespace ComfortLayers

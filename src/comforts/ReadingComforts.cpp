@@ -1,13 +1,16 @@
 #include "comforts/ReadingComforts.h"
 
+#include "comforts/ComfortLayers.h"
 #include "comforts/History.h"
 #include "comforts/HistoryPanel.h"
+#include "comforts/MenuHost.h"
 #include "comforts/SettingsPanel.h"
 #include "comforts/SkipAuto.h"
 #include "dialogs/DialogAutomation.h"
 #include "dialogs/DialogTablo.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "shell/ComfortActions.h"
 
 namespace {
@@ -42,7 +45,13 @@ void ReadingComforts::Open(const Prefab& panel) {
   if (!panel.build) return;
   // A skip must not run on under a panel the reader opened to look at something.
   if (SkipAuto::Static && SkipAuto::Static->skipping()) SkipAuto::Static->StopSkip("panel");
-  scene().Instantiate(panel);
+  GameObject* opened = scene().Instantiate(panel);
+  // Opened from the title menu (its Settings), the panel must rise above
+  // the menus, or it would open unseen and untouchable beneath the title.
+  const MenuHost* host = MenuHost::Live.get();
+  if (opened && host && host->TopName()) {
+    if (auto* canvas = opened->GetComponent<Canvas>()) canvas->sortOrder = ComfortLayers::kOverMenuOrder;
+  }
 }
 
 void ReadingComforts::OpenHistory() {

@@ -49,6 +49,14 @@ TEST_F(TitleMenuTest, ANewGameOverAStoryUnderWayAsksFirst) {
   EXPECT_EQ(ReadJson("Save.json")["Gem"], 5);
 }
 
+TEST_F(TitleMenuTest, ItsSettingsOpenOverItAndTakeTheTaps) {
+  WriteFile("Save.json", kUnderWay);
+  StartAsTheWindow();
+  Play("wait 1\ntap BttnSettings\nexpect settings.open true\nexpect settings.selfVoicing false\n"
+       "tap BttnNextVoice\nexpect settings.selfVoicing true\ntap BttnSettingsClose\nexpect settings.open false\n"
+       "expect menu.open \"title\"\ntap BttnContinue\nexpect menu.open null\n");
+}
+
 TEST_F(TitleMenuTest, TheRunnerAsksForItAndNoSaveMeansNoQuestion) {
   Begin("", 1);
   // A new game that has not saved yet has no story to lose.
