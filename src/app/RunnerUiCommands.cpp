@@ -1,6 +1,10 @@
 // The runner's commands for the pointer, the keys and pictures.
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/ScriptRunner.h"
@@ -39,6 +43,22 @@ RunnerStep Tap(ScriptRunner& r, const RunnerLine& line) {
   if (!target) return r.Fail(line, error);
   if (!r.TapObject(*target)) return r.Fail(line, line.rest + " is not on a canvas");
   return RunnerStep::Next;
+}
+
+// One script for every language: the target of this run's locale column.
+RunnerStep TapEach(ScriptRunner& r, const RunnerLine& line) {
+  std::string error;
+  const int column = r.LocaleColumn(error);
+  if (column < 0) return r.Fail(line, error);
+  std::istringstream words(line.rest);
+  std::vector<std::string> targets{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+  if (static_cast<int>(targets.size()) != r.LocaleCount()) {
+    return r.Fail(line, "tap-each has " + std::to_string(targets.size()) + " targets for " +
+                            std::to_string(r.LocaleCount()) + " locales");
+  }
+  RunnerLine one = line;
+  one.rest = targets[static_cast<std::size_t>(column)];
+  return Tap(r, one);
 }
 
 RunnerStep TapText(ScriptRunner& r, const RunnerLine& line) {
@@ -134,6 +154,10 @@ const RunnerCommands::Registration kCommands[] = {
          "(`Canvas/Panel/Ok`), or one name that exactly one active object has; `Close#2` (or `Canvas/Panel/Ok#2`) is "
          "the second of several, numbered as the error for an ambiguous TARGET lists them",
          Tap}},
+    RunnerCommands::Registration{
+        {"tap-each", A::Required, "TARGET ...",
+         "as `tap`, with one TARGET per locale of the script's first line `# locales: ...`; each run taps its own",
+         TapEach}},
     RunnerCommands::Registration{
         {"tap-text", A::Required, "TEXT", "tap the active, interactable button whose label reads TEXT", TapText}},
     RunnerCommands::Registration{
