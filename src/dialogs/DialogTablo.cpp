@@ -128,7 +128,6 @@ void DialogTablo::ShowSprite(std::shared_ptr<const DialogData> dialog, bool hide
     if (auto* fitter = _fonScr->gameObject().GetComponent<AspectRatioFitter>()) fitter->SetEnabled(true);
   }
   _crntDialog = std::move(dialog);
-  _textPhrase = nullptr;
   JumpIndex = 0;
   ApplySettings();
   NextPhrase();
@@ -184,37 +183,11 @@ void DialogTablo::NextPhrase() {
   _crntIndex = shown;
   _phraseShown = true;
   _ownText = !(_crntPhrase->HasMenu() && _text && !_text->text.empty());
-  if (_ownText) _textPhrase = _crntPhrase;
-  _shownLang = static_cast<int>(SS::sv->Lang);
   _crntCoroutineLetter = StartCoroutine(TypeLetters(_crntText));
   ShowMenu();
   Fon();
   UpdateSprite();
   RaisePhrase();
-}
-
-void DialogTablo::Update() {
-  if (_crntPhrase && !_closing && SS::sv && static_cast<int>(SS::sv->Lang) != _shownLang) Retranslate();
-}
-
-// The language changed under the open box (the settings open over it): the
-// phrase is shown whole in the new one, with its speaker and choices. It is
-// not announced again: history and the voice have it already.
-void DialogTablo::Retranslate() {
-  _shownLang = static_cast<int>(SS::sv->Lang);
-  InLanguage(_crntPhrase->TextRus, _crntPhrase->TextEng, _crntPhrase->TextPor, _crntText);
-  if (_text && _textPhrase) {
-    if (_crntCoroutineLetter) StopCoroutine(_crntCoroutineLetter);
-    _crntCoroutineLetter = {};
-    std::string shown;
-    InLanguage(_textPhrase->TextRus, _textPhrase->TextEng, _textPhrase->TextPor, shown);
-    _text->text = Shown(shown);
-  }
-  if (_speaker && _name) InLanguage(_speaker->NameRus, _speaker->NameEng, _speaker->NamePor, _name->text);
-  if (_crntPhrase->HasMenu()) {
-    DestroyMenu();
-    ShowMenu();
-  }
 }
 
 void DialogTablo::RaisePhrase() {

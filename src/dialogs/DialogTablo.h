@@ -127,7 +127,6 @@ class DialogTablo : public Component {
   void ApplySettings();
 
   void Awake() override;
-  void Update() override;
   void OnDestroy() override;
 
   // --- what the box is doing, for the runner and the tests ---
@@ -160,7 +159,6 @@ class DialogTablo : public Component {
   void VrblIf();
   void Fon();
   void UpdateSprite();
-  void Retranslate();
   void SetNextEnabled(bool enabled);
   void CloseAfterError(const std::string& problem);
   static void MarkCompleted(const std::string& nameDialog);
@@ -178,8 +176,6 @@ class DialogTablo : public Component {
   bool _closing = false;
   bool _hidden = false;
   bool _ownText = false;
-  const PhraseList* _textPhrase = nullptr;  // whose text the box shows (a choice phrase keeps the one before)
-  int _shownLang = -1;                      // the language the phrase was shown in
   const CharactersList* _speaker = nullptr;
   int _plateSlot = -1;
 };

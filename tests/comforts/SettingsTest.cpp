@@ -114,23 +114,4 @@ TEST_F(SettingsTest, ChangingTheSizeUnderAnOpenBoxAppliesAtOnce) {
   EXPECT_GT(Rect("DialogTablo/TextBox")[3].get<float>(), before);
 }
 
-// The language can change over an open dialog (settings, then sound and
-// language): the phrase on screen, its speaker and its choices follow it.
-TEST_F(SettingsTest, ALanguageChangedOverAnOpenDialogRewritesItsPhraseAndChoices) {
-  StartOnStreet();
-  Play(std::string("dialog ") + kJuice + "\nwait 0.5\n");
-  ASSERT_EQ(Box()["phrase"], 0);
-  Play("comfort settings\ntap BttnVolumes\nframes 2\ntap BttnNextLng\nframes 2\n");
-  ASSERT_EQ(Snap()["save"]["Lang"], 2) << "the panel's next language after English";
-  EXPECT_EQ(Box()["text"], "Orlen, você está aí! Escuta, aquelas fãs...");
-  Play("tap BttnClose\nframes 2\ntap BttnSettingsClose\nframes 2\n");
-  for (int i = 0; i < 5; ++i) Play("advance\nwait 6\n");
-  ASSERT_EQ(Box()["phrase"], 5);
-  EXPECT_EQ(Box()["choices"], Json::parse(R"(["Pegar o suco agora", "Agora não"])"));
-  Play("comfort settings\ntap BttnVolumes\nframes 2\ntap BttnPrevLng\nframes 2\n");
-  EXPECT_EQ(Box()["choices"], Json::parse(R"(["Get the juice now", "Not now"])"));
-  EXPECT_EQ(Box()["text"], "The last bottle, right up under the ceiling...")
-      << "a choice phrase keeps the phrase before it on screen, now in the new language";
-}
-
 }  // namespace
