@@ -12,6 +12,7 @@
 
 #include "SdlTestSupport.h"
 #include "platform/sdl/SdlGamepad.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace {
 
@@ -281,6 +282,62 @@ TEST(VirtualPadOpen, OnlyAFifoMakesAPad) {
   ASSERT_EQ(::mkfifo((dir / "pad").c_str(), 0600), 0);
   ScopedEnv fifo(SdlVirtualPad::kVariable, (dir / "pad").string());
   EXPECT_NE(SdlVirtualPad::FromEnvironment(), nullptr);
+}
+
+// The window under SDL's dummy video driver, with the variable set: the pad
+// is the window's own and its taps reach the game as pad keys.
+class WindowPadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);
+    std::string error;
+    window_ = SdlWindow::Open({1280, 720}, false, &error);
+    ASSERT_NE(window_, nullptr) << error;
+    window_->PollEvents();  // the new window and the new controller
+    writer_ = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer_, 0);
+  }
+  void TearDown() override {
+    if (writer_ >= 0) ::close(writer_);
+    if (guard_ != 0) SDL_RemoveTimer(guard_);
+  }
+  void Write(const std::string& text) {
+    ASSERT_EQ(::write(writer_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  TempDir dir_;
+  std::filesystem::path fifo_ = dir_ / "pad";
+  ScopedEnv driver_{"SDL_VIDEODRIVER", "dummy"};
+  ScopedEnv variable_{SdlVirtualPad::kVariable, fifo_.string()};
+  std::unique_ptr<SdlWindow> window_;
+  int writer_ = -1;
+  SDL_TimerID guard_ = 0;
+};
+
+TEST_F(WindowPadTest, ATapIsAPressOverTwoPolls) {
+  Write("tap a\n");
+  EXPECT_EQ(Names(window_->PollEvents()), std::vector<std::string>{"+pad-a"});
+  EXPECT_EQ(Names(window_->PollEvents()), std::vector<std::string>{"-pad-a"});
+}
+
+TEST_F(WindowPadTest, ALineWakesAWaitingWindow) {
+  // Should the line not end the wait, this Quit does, after a while.
+  guard_ = SDL_AddTimer(
+      3000,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return 0;
+      },
+      nullptr);
+  ASSERT_NE(guard_, 0) << SDL_GetError();
+  Write("press a\n");
+  window_->WaitForEvent(60.0);
+  const std::vector<InputEvent> events = window_->PollEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events[0].type, InputEvent::Type::KeyDown) << "the wait ended by the line, not the guard";
+  EXPECT_EQ(events[0].key, "pad-a");
 }
 
 }  // namespace
