@@ -45,6 +45,10 @@ bool Repeats(const std::string& name) {
   return name == "backspace" || name == "left" || name == "right" || name == "up" || name == "down";
 }
 
+// How often a waiting window looks at the virtual pad's FIFO: soon enough
+// that a line written feels immediate.
+constexpr Uint64 kPadSliceMs = 20;
+
 // The window size for the orientation, shrunk in proportion when the
 // screen's usable area is smaller.
 glm::ivec2 FittedSize(SDL_Window* window, glm::ivec2 landscape, bool portrait) {
@@ -115,6 +119,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(glm::ivec2 landscape, bool portrait, 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window->window_, 320, 320);
+  window->virtualPad_ = SdlVirtualPad::FromEnvironment();
   return window;
 }
 
@@ -136,6 +141,7 @@ std::unique_ptr<SdlRenderer> SdlWindow::CreateRenderer(const std::filesystem::pa
 std::vector<InputEvent> SdlWindow::PollEvents() {
   std::vector<InputEvent> out = std::move(waited_);
   waited_.clear();
+  if (virtualPad_) virtualPad_->Poll();
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) Translate(event, out);
   return out;
@@ -149,8 +155,15 @@ void SdlWindow::WaitForEvent(double seconds) {
   // Events that mean nothing to the game (a window shown, a key we do not
   // name) do not end the wait. The one that does is taken off SDL's queue,
   // so it is kept for the next PollEvents and no click is lost.
+  // A FIFO wakes no SDL wait: with a virtual pad the wait is cut into short
+  // slices, and a line written ends it for PollEvents to carry out.
   for (Uint64 now = SDL_GetTicks64(); now < deadline && waited_.empty(); now = SDL_GetTicks64()) {
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now)) != 1) break;
+    if (virtualPad_ && virtualPad_->HasInput()) return;
+    const Uint64 slice = virtualPad_ ? std::min<Uint64>(deadline - now, kPadSliceMs) : deadline - now;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(slice)) != 1) {
+      if (virtualPad_) continue;
+      break;
+    }
     Translate(event, waited_);
   }
 }

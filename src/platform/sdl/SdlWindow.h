@@ -9,6 +9,7 @@
 #include "platform/Window.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlGamepad.h"
+#include "platform/sdl/SdlVirtualPad.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -56,6 +57,9 @@ class SdlWindow : public Window {
 
   SdlContext context_;  // first, so video outlives the window
   SdlGamepad gamepad_;  // its buttons arrive as keys among the window's events
+  // The FIFO-driven pad VELGRAD_VIRTUAL_PAD asks for; after gamepad_, so it
+  // is unplugged before the controllers close.
+  std::unique_ptr<SdlVirtualPad> virtualPad_;
   SDL_Window* window_ = nullptr;
   glm::ivec2 landscape_;
   bool portrait_ = false;
