@@ -313,11 +313,14 @@ void Compose(Scene& scene, bool novel) {
   // High on the screen, over the place's name plate or a panel's heading,
   // which it hides for a moment only: low, it would cover the phrase being
   // read or the labels of the save slots' second row.
-  Pin(*toast, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -18.0f}, {720.0f, 64.0f});
+  // As wide as the gap between the hero's bars and the corner buttons; a
+  // long message shrinks to fit on one line.
+  Pin(*toast, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -18.0f}, {560.0f, 64.0f});
   AddImage(*toast, "ui_namebox", false);
   GameObject* line = Child(*toast, "Text");
-  Inset(*line, 24.0f, 24.0f, 6.0f, 6.0f);
+  Inset(*line, 20.0f, 20.0f, 6.0f, 6.0f);
   Label* label = AddLabel(*line, 26.0f, TextAlignment::Center, kInk);
+  label->enableWordWrapping = false;
   toast->SetActive(false);
   auto* host = canvas->AddComponent<MenuHost>();
   host->_title = Title();
