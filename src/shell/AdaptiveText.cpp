@@ -1,5 +1,7 @@
 #include "shell/AdaptiveText.h"
 
+#include <algorithm>
+
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "shell/AdaptiveObject.h"
@@ -18,7 +20,10 @@ void AdaptiveText::Start() {
     return;
   }
   _maxSize = label->fontSizeMax;
-  label->fontSizeMax = _maxSize * AdaptiveObject::Delta();
+  // Never below the authored limit: a window shorter than the 720-pixel
+  // reference (the arcade's tall window on a laptop) is already shrunk as a
+  // whole by the canvas, and shrinking the text again would make it unreadable.
+  label->fontSizeMax = _maxSize * std::max(1.0f, AdaptiveObject::Delta());
   Translate();
 }
 

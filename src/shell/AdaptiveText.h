@@ -6,7 +6,8 @@
 #include "engine/ui/Label.h"
 
 // A label that knows its text in the three languages and takes the one the
-// player chose; its auto-size limit grows with the screen.
+// player chose; its auto-size limit grows with a screen larger than the
+// 720-pixel reference (and never shrinks below what was authored).
 class AdaptiveText : public Component {
  public:
   // Set by the scene composition. An empty Russian text means the label's

@@ -73,6 +73,16 @@ TEST_F(AdaptiveTextTest, TheAutoSizeLimitGrowsWithTheScreenOnce) {
   EXPECT_FLOAT_EQ(LabelOf(t).fontSizeMax, 60.0f);
 }
 
+// A desktop window can be smaller than the 720 pixels a phone always had;
+// the canvas already shrinks the whole layout with it, so the text keeps its
+// authored limit instead of shrinking twice into an unreadable size.
+TEST_F(AdaptiveTextTest, AWindowSmallerThanTheReferenceKeepsTheAuthoredLimit) {
+  Screen::SetSize({364, 648});
+  AdaptiveText* t = MakeText("small", "Текст", "Text", "Texto");
+  Steps(1);
+  EXPECT_FLOAT_EQ(LabelOf(t).fontSizeMax, 40.0f);
+}
+
 TEST_F(AdaptiveTextTest, WithoutALabelItOnlyLogs) {
   Debug::SetEcho(false);
   Debug::ClearLines();
