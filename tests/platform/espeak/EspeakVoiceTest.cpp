@@ -9,6 +9,7 @@
 
 #include "platform/espeak/EspeakSpeech.h"
 #include "platform/espeak/EspeakVoice.h"
+#include "platform/sdl/SdlTestSupport.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ TEST(EspeakVoice, ACancelledPhraseStopsBeingMade) {
 }
 
 TEST(EspeakSpeech, SpeaksOnItsOwnThreadAndWritesTheWavItWasAskedFor) {
+  // SDL's silent driver, whatever sound server the machine runs: the test
+  // hears the voice through its WAV, and a server's client library would
+  // bring its own leaks into the sanitizers' count.
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   const std::filesystem::path wav = std::filesystem::temp_directory_path() / "velgrad-espeak-test.wav";
   std::filesystem::remove(wav);
   ::setenv(EspeakSpeech::kWavVariable, wav.c_str(), 1);
