@@ -166,28 +166,32 @@ SlotsPanel::Cell SlotCell(GameObject& grid, SlotsPanel& panel, int i, glm::vec2 
   cell.root = root;
   cell.button = button;
 
-  const glm::vec2 picture{static_cast<float>(SaveSlots::kThumbWidth), static_cast<float>(SaveSlots::kThumbHeight)};
+  // The thumbnail a little under its stored size, keeping its shape, so
+  // three lines of words fit under it.
+  const glm::vec2 picture = glm::vec2{static_cast<float>(SaveSlots::kThumbWidth),
+                                      static_cast<float>(SaveSlots::kThumbHeight)} * 0.875f;
   GameObject* frame = Child(*root, "Frame");
-  Pin(*frame, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -12.0f}, picture + glm::vec2{6.0f, 6.0f});
+  Pin(*frame, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -10.0f}, picture + glm::vec2{6.0f, 6.0f});
   // An empty slot shows this well: the panel's own violet, a shade deeper.
   AddImage(*frame, "", false)->color = {0.13f, 0.11f, 0.24f, 1.0f};
   GameObject* thumb = Child(*frame, "Thumbnail");
   Inset(*thumb, 3.0f, 3.0f, 3.0f, 3.0f);
   cell.thumbnail = AddImage(*thumb, "", false);
 
-  // The labels sit in the card's dark band, clear of its rim.
+  // The labels sit in the card's dark band, clear of its rim, a line each:
+  // the number (or the quick save's name), the date, the hero and the place.
   const float text = size.x - 64.0f;
   GameObject* title = Child(*root, "Title");
-  Pin(*title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 57.0f}, {text, 28.0f});
+  Pin(*title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 76.0f}, {text, 24.0f});
   cell.title = AddLabel(*title, 21.0f, TextAlignment::Left, kGold);
   cell.title->bold = true;
   cell.title->enableWordWrapping = false;
   GameObject* date = Child(*root, "Date");
-  Pin(*date, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 57.0f}, {text, 28.0f});
-  cell.date = AddLabel(*date, 19.0f, TextAlignment::Right, kGold);
+  Pin(*date, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 53.0f}, {text, 22.0f});
+  cell.date = AddLabel(*date, 18.0f, TextAlignment::Left, kGold);
   cell.date->enableWordWrapping = false;
   GameObject* place = Child(*root, "Place");
-  Pin(*place, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 31.0f}, {text, 28.0f});
+  Pin(*place, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {text, 24.0f});
   cell.place = AddLabel(*place, 20.0f, TextAlignment::Left, kInk);
   cell.place->enableWordWrapping = false;
 
@@ -311,10 +315,9 @@ void Compose(Scene& scene, bool novel) {
   canvas->AddComponent<Canvas>()->sortOrder = ComfortLayers::kMenuOrder;
   GameObject* toast = Child(*canvas, "Toast");
   // High on the screen, over the place's name plate or a panel's heading,
-  // which it hides for a moment only: low, it would cover the phrase being
-  // read or the labels of the save slots' second row.
-  // As wide as the gap between the hero's bars and the corner buttons; a
-  // long message shrinks to fit on one line.
+  // which it hides for a moment only (low, it would cover the phrase being
+  // read or the save slots' second row), and as wide as the gap between the
+  // hero's bars and the corner buttons: a long message shrinks onto one line.
   Pin(*toast, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -18.0f}, {560.0f, 64.0f});
   AddImage(*toast, "ui_namebox", false);
   GameObject* line = Child(*toast, "Text");

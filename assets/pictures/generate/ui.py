@@ -254,9 +254,9 @@ def entry_bar(s, face, deep, rim, glow=None):
 def ui_slot(s):
     plate(s, 4, 4, 328, 224, 26)
     # the picture's well, behind the thumbnail the game puts in it
-    s.rect(38, 12, 264, 150, "#15122a", rx=8, line=False, op=0.5, grad=False)
+    s.rect(52, 8, 236, 136, "#15122a", rx=8, line=False, op=0.5, grad=False)
     # the band for the number, the date, the hero and the place
-    s.rect(16, 164, 304, 54, "#15122a", rx=14, line=False, op=0.45, grad=False)
+    s.rect(16, 146, 304, 76, "#15122a", rx=14, line=False, op=0.45, grad=False)
     s.path("M 34 10 L 306 10 Q 324 10 324 26 L 324 30 Q 170 22 12 34 L 12 26 Q 12 10 34 10 Z",
            "#fffaf0", line=False, op=0.08, grad=False)
 
