@@ -243,6 +243,7 @@ bool SdlRenderer::MakeCaches() {
   if (info.max_texture_height > 0) largest = std::min(largest, info.max_texture_height);
   sprites_ = std::make_unique<SdlSprites>(renderer_, assetsDir_ / "pictures", largest);
   sprites_->KeepPixels(surface_ != nullptr);
+  for (const auto& [prefix, dir] : mounts_) sprites_->Mount(prefix, dir);
   text_ = SdlText::Open(renderer_, {fonts_.regular, fonts_.bold});
   if (!text_) return false;
   SetCacheLimits(limits_);
@@ -755,8 +756,19 @@ bool SdlRenderer::SaveThumbnail(const std::filesystem::path& file, int width, in
   if (!picture) return false;
   SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   SurfacePtr source(small ? SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+  // The frame's middle in the thumbnail's shape: the arcade's tall frame is
+  // cut to its centre band instead of being squashed flat.
+  SDL_Rect middle{0, 0, source ? source->w : 0, source ? source->h : 0};
+  const double shape = static_cast<double>(width) / height;
+  if (middle.h > 0 && static_cast<double>(middle.w) / middle.h < shape) {
+    middle.h = std::max(1, static_cast<int>(std::lround(middle.w / shape)));
+    middle.y = (source->h - middle.h) / 2;
+  } else if (middle.h > 0) {
+    middle.w = std::max(1, static_cast<int>(std::lround(middle.h * shape)));
+    middle.x = (source->w - middle.w) / 2;
+  }
   // Linear, not nearest: a picture a quarter the size must still read.
-  if (!source || SDL_SoftStretchLinear(source.get(), nullptr, small.get(), nullptr) != 0) {
+  if (!source || SDL_SoftStretchLinear(source.get(), &middle, small.get(), nullptr) != 0) {
     Debug::LogWarning("thumbnail " + file.string() + ": " + SDL_GetError());
     return false;
   }
@@ -769,6 +781,7 @@ bool SdlRenderer::SaveThumbnail(const std::filesystem::path& file, int width, in
 }
 
 void SdlRenderer::MountPictures(const std::string& prefix, const std::filesystem::path& dir) {
+  mounts_.emplace_back(prefix, dir);
   if (sprites_) sprites_->Mount(prefix, dir);
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Renderer.h"
@@ -113,6 +114,9 @@ class SdlRenderer : public Renderer {
   // Declared first so that SDL_image and SDL_ttf outlive every texture and font.
   SdlContext context_;
   std::filesystem::path assetsDir_;
+  // Folders of pictures outside the assets (the save slots' thumbnails), by
+  // name prefix; mounted again on every picture cache made anew.
+  std::vector<std::pair<std::string, std::filesystem::path>> mounts_;
   FontFiles fonts_;
   CacheLimits limits_;
 

@@ -142,6 +142,37 @@ TEST_F(SpriteTest, SpriteSizeComesFromTheFileItself) {
   }
 }
 
+// The save slots' pictures come from a folder of the player's: it must stay
+// mounted when the frame changes size (the headless window turning to the
+// arcade's portrait) and the picture caches are made anew.
+TEST_F(SpriteTest, MountedPicturesStayMountedWhenTheFrameChangesSize) {
+  renderer->MountPictures("mounted", assets.dir() / "pictures");
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as made");
+    renderer->BeginFrame(turned ? kHeight : kWidth, turned ? kWidth : kHeight, kClear);
+    renderer->DrawSprite(Sprite("mounted/blocks", {10, 10, 100, 50}));
+    EXPECT_EQ(Shot().At(20, 30), kGreen);
+  }
+}
+
+// A save slot's picture has the novel's shape; a tall arcade frame gives its
+// middle in that shape rather than the whole frame squashed flat.
+TEST_F(SpriteTest, AThumbnailOfATallFrameIsItsMiddleUnsquashed) {
+  renderer->BeginFrame(kHeight, kWidth, kClear);  // 300 x 700
+  renderer->DrawSprite(Sprite("white", {0, 0, 300, 200}, {1, 0, 0, 1}));    // red top
+  renderer->DrawSprite(Sprite("white", {0, 200, 300, 300}, {0, 0, 1, 1}));  // blue middle
+  renderer->DrawSprite(Sprite("white", {0, 500, 300, 200}, {0, 1, 0, 1}));  // green bottom
+  renderer->EndFrame();
+  const std::filesystem::path file = assets.file("thumb.png");
+  ASSERT_TRUE(renderer->SaveThumbnail(file, 64, 36));
+  const Picture thumb = Picture::Load(file);
+  ASSERT_EQ(thumb.width, 64);
+  ASSERT_EQ(thumb.height, 36);
+  for (const auto& [x, y] : {std::pair{1, 1}, std::pair{62, 1}, std::pair{32, 18}, std::pair{1, 34}, std::pair{62, 34}}) {
+    EXPECT_EQ(thumb.At(x, y), kBlue) << x << "," << y;
+  }
+}
+
 TEST_F(SpriteTest, MissingSpriteIsLoggedOnceAndDrawsNothing) {
   for (int frame = 0; frame < 2; ++frame) {
     Begin();
