@@ -78,6 +78,13 @@ TEST_F(SaveSlotsTest, ALoadedSlotReplacesBothRecordsAndTheAutosave) {
   EXPECT_EQ(ReadJson("SaveT.json")["LvlKepler"], 3);
 }
 
+TEST_F(SaveSlotsTest, ASlotSavedInTheArcadeLoadsTheArcadeFromTheNovel) {
+  Begin("{\"Lang\": 1, \"CrntScene\": 1}", 1);
+  Play("wait-scene FireBalls\nwait 0.5\ncomfort save\ntap Slot1\ntap BttnClose\n"
+       "comfort title\ntap BttnNewGame\ntap BttnYes\nwait-scene Novella\nwait 1\nexpect scene \"Novella\"\n");
+  Play("comfort load\ntap Slot1\nwait-scene FireBalls\nwait 0.5\nexpect menu.open null\nexpect save.CrntScene 1\n");
+}
+
 TEST_F(SaveSlotsTest, WritingASlotLeavesTheAutosaveAlone) {
   BeginAtVelgrad();
   Play("save\n");
