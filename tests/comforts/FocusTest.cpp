@@ -14,11 +14,6 @@ namespace {
 
 class FocusTest : public CanvasFixture {
  protected:
-  Button* MakeButton(const std::string& name, float x, float y, float w, float h, GameObject* parent = nullptr) {
-    GameObject* o = MakeRect(name, parent, x, y, w, h);
-    o->AddComponent<Image>();
-    return o->AddComponent<Button>();
-  }
   void Key(const std::string& key) { ui.Handle(scene, InputEvent::Key(InputEvent::Type::KeyDown, key)); }
   std::string FocusName() {
     const GameObject* f = ui.Focused(scene);

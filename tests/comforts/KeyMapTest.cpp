@@ -27,11 +27,6 @@ class KeyMapTest : public CanvasFixture {
     }
   }
 
-  Button* MakeButton(const std::string& name, float x, float y, float w, float h, GameObject* parent = nullptr) {
-    GameObject* o = MakeRect(name, parent, x, y, w, h);
-    o->AddComponent<Image>();
-    return o->AddComponent<Button>();
-  }
   void Down(const std::string& key) { ui.Handle(scene, InputEvent::Key(InputEvent::Type::KeyDown, key)); }
   void Up(const std::string& key) { ui.Handle(scene, InputEvent::Key(InputEvent::Type::KeyUp, key)); }
   void Stroke(const std::string& key) {

@@ -8,6 +8,7 @@
 #include "FakeRenderer.h"
 #include "engine/Scene.h"
 #include "engine/StaticReset.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -40,6 +41,13 @@ class CanvasFixture : public ::testing::Test {
     GameObject* o = scene.CreateObject(name, parent ? parent : canvas);
     o->rectTransform().SetTopLeftRect(x, y, w, h);
     return o;
+  }
+
+  // A button at (x, y) from the top left, w x h, in reference units.
+  Button* MakeButton(const std::string& name, float x, float y, float w, float h, GameObject* parent = nullptr) {
+    GameObject* o = MakeRect(name, parent, x, y, w, h);
+    o->AddComponent<Image>();
+    return o->AddComponent<Button>();
   }
 
   // Where the layout put an object (reference units, y up).

@@ -16,12 +16,6 @@ namespace {
 // A 1280x720 window: one reference unit is one pixel.
 class UiInput : public CanvasFixture {
  protected:
-  // A button at (x, y) from the top left, w x h, in reference units.
-  Button* MakeButton(const std::string& name, float x, float y, float w, float h, GameObject* parent = nullptr) {
-    GameObject* o = MakeRect(name, parent, x, y, w, h);
-    o->AddComponent<Image>();
-    return o->AddComponent<Button>();
-  }
 
   void Tap(glm::vec2 at) {
     ui.Handle(scene, InputEvent::Pointer(InputEvent::Type::PointerDown, at));
